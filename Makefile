@@ -1,0 +1,53 @@
+# The two everyday commands are `make run` and `make test`.
+
+BUILD       ?= build
+BUILD_SAN   ?= build-sanitize
+JOBS        ?= $(shell nproc)
+LLVM_BIN    := /usr/lib/llvm-22/bin
+CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=Release \
+               -DCMAKE_C_COMPILER=$(LLVM_BIN)/clang \
+               -DCMAKE_CXX_COMPILER=$(LLVM_BIN)/clang++ \
+               -DLLVM_USE_LINKER=lld
+VELK_OPT    := $(BUILD)/bin/velk-opt
+PIPELINE    := --canonicalize --mem2reg --canonicalize
+
+.PHONY: all deps build run test build-sanitize test-sanitize bench clean
+
+all: build
+
+deps:
+	@./scripts/install-deps.sh
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Parses, verifies, canonicalizes and prints the example designs.
+run: build
+	@for f in examples/*.mlir; do \
+	  echo "// ===== $$f"; \
+	  $(VELK_OPT) $(PIPELINE) $$f || exit 1; \
+	done
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Our code with assertions, AddressSanitizer and UndefinedBehaviorSanitizer.
+$(BUILD_SAN)/build.ninja: | deps
+	cmake -S . -B $(BUILD_SAN) $(CMAKE_FLAGS) -DVELK_SANITIZE=ON
+
+build-sanitize: deps $(BUILD_SAN)/build.ninja
+	cmake --build $(BUILD_SAN) -j $(JOBS)
+
+test-sanitize: build-sanitize
+	cd $(BUILD_SAN) && ASAN_OPTIONS=allow_user_poisoning=0:detect_leaks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	python3 bench/run.py --velk-opt $(VELK_OPT) --mlir-opt $(LLVM_BIN)/mlir-opt
+
+clean:
+	rm -rf $(BUILD) $(BUILD_SAN)

@@ -1,0 +1,19 @@
+//===- VelkOps.cpp - Generated operation definitions ----------------------===//
+//
+// The generated classes of every subsystem's operations. Their hand-written
+// hooks live in one source per subsystem.
+//
+//===----------------------------------------------------------------------===//
+
+#include "velk/VelkOps.h"
+
+#include "mlir/IR/Builders.h"
+#include "mlir/IR/DialectImplementation.h"
+
+using namespace mlir;
+using namespace orvane::velk;
+
+#include "velk/VelkOpsEnums.cpp.inc"
+
+#define GET_OP_CLASSES
+#include "velk/VelkOps.cpp.inc"

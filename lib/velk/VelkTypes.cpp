@@ -1,0 +1,428 @@
+//===- VelkTypes.cpp - Types of the velk dialect --------------------------===//
+
+#include "velk/VelkTypes.h"
+#include "velk/VelkDialect.h"
+
+#include "mlir/IR/Builders.h"
+#include "mlir/IR/DialectImplementation.h"
+#include "llvm/ADT/StringExtras.h"
+#include "llvm/ADT/TypeSwitch.h"
+
+using namespace mlir;
+using namespace orvane::velk;
+
+#include "velk/VelkTypeEnums.cpp.inc"
+
+//===----------------------------------------------------------------------===//
+// Struct members
+//===----------------------------------------------------------------------===//
+
+llvm::hash_code orvane::velk::hash_value(const StructLikeMember &member) {
+  return llvm::hash_combine(member.name, member.type);
+}
+
+/// Reads `{name: type, ...}`; the braces are required, the list may be empty.
+static ParseResult parseMembers(AsmParser &parser,
+                                SmallVector<StructLikeMember> &members) {
+  return parser.parseCommaSeparatedList(
+      AsmParser::Delimiter::Braces, [&]() -> ParseResult {
+        std::string name;
+        UnpackedType type;
+        if (parser.parseKeywordOrString(&name) || parser.parseColon() ||
+            parser.parseCustomTypeWithFallback(type))
+          return failure();
+        members.push_back({StringAttr::get(parser.getContext(), name), type});
+        return success();
+      });
+}
+
+static void printMembers(AsmPrinter &printer,
+                         ArrayRef<StructLikeMember> members) {
+  printer << '{';
+  llvm::interleaveComma(members, printer, [&](const StructLikeMember &member) {
+    printer.printKeywordOrString(member.name.getValue());
+    printer << ": ";
+    printer.printStrippedAttrOrType(member.type);
+  });
+  printer << '}';
+}
+
+// The generated mnemonic dispatch reports a missing keyword, where a body
+// without one must fail silently; parsing goes through `parseVelkType`.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define GET_TYPEDEF_CLASSES
+#include "velk/VelkTypes.cpp.inc"
+#pragma GCC diagnostic pop
+
+//===----------------------------------------------------------------------===//
+// Type hierarchy
+//===----------------------------------------------------------------------===//
+
+bool UnpackedType::classof(Type type) {
+  return llvm::isa<VoidType, IntType, ArrayType, OpenArrayType, StructType,
+                   UnionType, TimeType, StringType, ChandleType, EventType,
+                   RealType, UnpackedArrayType, OpenUnpackedArrayType,
+                   AssocArrayType, QueueType, UnpackedStructType,
+                   UnpackedUnionType, RefType, ClassHandleType>(type);
+}
+
+bool PackedType::classof(Type type) {
+  return llvm::isa<VoidType, IntType, ArrayType, OpenArrayType, StructType,
+                   UnionType, TimeType>(type);
+}
+
+//===----------------------------------------------------------------------===//
+// Queries
+//===----------------------------------------------------------------------===//
+
+/// A struct or union is four-valued as soon as one member is.
+static Domain getMembersDomain(ArrayRef<StructLikeMember> members) {
+  for (const StructLikeMember &member : members)
+    if (orvane::velk::getDomain(member.type) == Domain::FourValued)
+      return Domain::FourValued;
+  return Domain::TwoValued;
+}
+
+Domain orvane::velk::getDomain(Type type) {
+  if (!type)
+    return Domain::TwoValued;
+  return llvm::TypeSwitch<Type, Domain>(type)
+      .Case<IntType>([](IntType type) { return type.getDomain(); })
+      .Case<TimeType>([](auto) { return Domain::FourValued; })
+      .Case<ArrayType, OpenArrayType, UnpackedArrayType, OpenUnpackedArrayType,
+            AssocArrayType, QueueType>(
+          [](auto type) { return getDomain(type.getElementType()); })
+      .Case<StructType, UnionType, UnpackedStructType, UnpackedUnionType>(
+          [](auto type) { return getMembersDomain(type.getMembers()); })
+      .Default([](Type) { return Domain::TwoValued; });
+}
+
+/// Sum of the members' sizes, absent when one is absent or the sum overflows.
+static std::optional<unsigned>
+getStructBitSize(ArrayRef<StructLikeMember> members) {
+  uint64_t total = 0;
+  for (const StructLikeMember &member : members) {
+    std::optional<unsigned> size = orvane::velk::getBitSize(member.type);
+    if (!size)
+      return std::nullopt;
+    total += *size;
+    if (total > std::numeric_limits<unsigned>::max())
+      return std::nullopt;
+  }
+  return total;
+}
+
+/// The largest member's size, absent when one is absent.
+static std::optional<unsigned>
+getUnionBitSize(ArrayRef<StructLikeMember> members) {
+  unsigned largest = 0;
+  for (const StructLikeMember &member : members) {
+    std::optional<unsigned> size = orvane::velk::getBitSize(member.type);
+    if (!size)
+      return std::nullopt;
+    largest = std::max(largest, *size);
+  }
+  return largest;
+}
+
+/// Size times element size, absent when that is absent or overflows.
+static std::optional<unsigned> getArrayBitSize(unsigned size, Type element) {
+  std::optional<unsigned> elementSize = orvane::velk::getBitSize(element);
+  if (!elementSize)
+    return std::nullopt;
+  uint64_t total = uint64_t(size) * *elementSize;
+  if (total > std::numeric_limits<unsigned>::max())
+    return std::nullopt;
+  return total;
+}
+
+std::optional<unsigned> orvane::velk::getBitSize(Type type) {
+  if (!type)
+    return std::nullopt;
+  return llvm::TypeSwitch<Type, std::optional<unsigned>>(type)
+      .Case<VoidType>([](auto) { return 0u; })
+      .Case<IntType>([](IntType type) { return type.getWidth(); })
+      .Case<TimeType>([](auto) { return 64u; })
+      .Case<RealType>([](RealType type) {
+        return type.getWidth() == RealWidth::f32 ? 32u : 64u;
+      })
+      .Case<ArrayType, UnpackedArrayType>([](auto type) {
+        return getArrayBitSize(type.getSize(), type.getElementType());
+      })
+      .Case<StructType, UnpackedStructType>(
+          [](auto type) { return getStructBitSize(type.getMembers()); })
+      .Case<UnionType, UnpackedUnionType>(
+          [](auto type) { return getUnionBitSize(type.getMembers()); })
+      .Default([](Type) { return std::nullopt; });
+}
+
+Domain UnpackedType::getDomain() const { return orvane::velk::getDomain(*this); }
+
+std::optional<unsigned> UnpackedType::getBitSize() const {
+  return orvane::velk::getBitSize(*this);
+}
+
+Domain PackedType::getDomain() const { return orvane::velk::getDomain(*this); }
+
+std::optional<unsigned> PackedType::getBitSize() const {
+  return orvane::velk::getBitSize(*this);
+}
+
+IntType PackedType::getSimpleBitVector() const {
+  if (auto intType = llvm::dyn_cast<IntType>(*this))
+    return intType;
+  if (std::optional<unsigned> size = getBitSize())
+    return IntType::get(getContext(), *size, getDomain());
+  return {};
+}
+
+static bool membersContainTime(ArrayRef<StructLikeMember> members) {
+  return llvm::any_of(members, [](const StructLikeMember &member) {
+    auto packed = llvm::dyn_cast<PackedType>(member.type);
+    return packed && packed.containsTimeType();
+  });
+}
+
+bool PackedType::containsTimeType() const {
+  return llvm::TypeSwitch<Type, bool>(*this)
+      .Case<TimeType>([](auto) { return true; })
+      .Case<ArrayType, OpenArrayType>(
+          [](auto type) { return type.getElementType().containsTimeType(); })
+      .Case<StructType, UnionType>(
+          [](auto type) { return membersContainTime(type.getMembers()); })
+      .Default([](Type) { return false; });
+}
+
+bool orvane::velk::isIntType(Type type, unsigned width) {
+  auto intType = llvm::dyn_cast<IntType>(type);
+  return intType && intType.getWidth() == width;
+}
+
+bool orvane::velk::isIntType(Type type, Domain domain) {
+  auto intType = llvm::dyn_cast<IntType>(type);
+  return intType && intType.getDomain() == domain;
+}
+
+bool orvane::velk::isIntType(Type type, unsigned width, Domain domain) {
+  auto intType = llvm::dyn_cast<IntType>(type);
+  return intType && intType.getWidth() == width &&
+         intType.getDomain() == domain;
+}
+
+bool orvane::velk::isRealType(Type type, unsigned width) {
+  auto realType = llvm::dyn_cast<RealType>(type);
+  return realType && static_cast<unsigned>(realType.getWidth()) == width;
+}
+
+//===----------------------------------------------------------------------===//
+// Struct and union members
+//===----------------------------------------------------------------------===//
+
+static LogicalResult
+verifyAllMembersPacked(function_ref<InFlightDiagnostic()> emitError,
+                       ArrayRef<StructLikeMember> members) {
+  if (llvm::all_of(members, [](const StructLikeMember &member) {
+        return llvm::isa<PackedType>(member.type);
+      }))
+    return success();
+  return emitError() << "StructType/UnionType members must be packed types";
+}
+
+LogicalResult StructType::verify(function_ref<InFlightDiagnostic()> emitError,
+                                 ArrayRef<StructLikeMember> members) {
+  return verifyAllMembersPacked(emitError, members);
+}
+
+LogicalResult UnionType::verify(function_ref<InFlightDiagnostic()> emitError,
+                                ArrayRef<StructLikeMember> members) {
+  return verifyAllMembersPacked(emitError, members);
+}
+
+static std::optional<uint32_t>
+getMemberIndex(ArrayRef<StructLikeMember> members, StringAttr name) {
+  for (auto [index, member] : llvm::enumerate(members))
+    if (member.name == name)
+      return index;
+  return std::nullopt;
+}
+
+/// Each member name maps to a reference to its type; a repeated name keeps
+/// the first member's entry.
+static DenseMap<Attribute, Type>
+getAllSubelementIndexMap(ArrayRef<StructLikeMember> members) {
+  DenseMap<Attribute, Type> map;
+  for (const StructLikeMember &member : members)
+    map.try_emplace(member.name, RefType::get(member.type));
+  return map;
+}
+
+static Type getTypeAtAllIndex(ArrayRef<StructLikeMember> members,
+                              Attribute index) {
+  auto name = llvm::dyn_cast_if_present<StringAttr>(index);
+  if (!name)
+    return {};
+  if (std::optional<uint32_t> position = getMemberIndex(members, name))
+    return RefType::get(members[*position].type);
+  return {};
+}
+
+#define VELK_STRUCT_LIKE_QUERIES(TYPE)                                         \
+  std::optional<uint32_t> TYPE::getFieldIndex(StringAttr name) const {         \
+    return getMemberIndex(getMembers(), name);                                 \
+  }                                                                            \
+  std::optional<DenseMap<Attribute, Type>> TYPE::getSubelementIndexMap()       \
+      const {                                                                  \
+    return getAllSubelementIndexMap(getMembers());                             \
+  }                                                                            \
+  Type TYPE::getTypeAtIndex(Attribute index) const {                           \
+    return getTypeAtAllIndex(getMembers(), index);                             \
+  }
+
+VELK_STRUCT_LIKE_QUERIES(StructType)
+VELK_STRUCT_LIKE_QUERIES(UnpackedStructType)
+VELK_STRUCT_LIKE_QUERIES(UnionType)
+VELK_STRUCT_LIKE_QUERIES(UnpackedUnionType)
+#undef VELK_STRUCT_LIKE_QUERIES
+
+/// The members of a referenced struct; references to anything else, unions
+/// included, do not split.
+static std::optional<ArrayRef<StructLikeMember>>
+getReferencedStructMembers(RefType type) {
+  return llvm::TypeSwitch<Type, std::optional<ArrayRef<StructLikeMember>>>(
+             type.getNestedType())
+      .Case<StructType, UnpackedStructType>(
+          [](auto type) { return type.getMembers(); })
+      .Default([](Type) { return std::nullopt; });
+}
+
+std::optional<DenseMap<Attribute, Type>> RefType::getSubelementIndexMap() const {
+  if (auto members = getReferencedStructMembers(*this))
+    return getAllSubelementIndexMap(*members);
+  return std::nullopt;
+}
+
+Type RefType::getTypeAtIndex(Attribute index) const {
+  if (auto members = getReferencedStructMembers(*this))
+    return getTypeAtAllIndex(*members, index);
+  return {};
+}
+
+std::optional<uint32_t> RefType::getFieldIndex(StringAttr name) const {
+  if (auto members = getReferencedStructMembers(*this))
+    return getMemberIndex(*members, name);
+  return std::nullopt;
+}
+
+//===----------------------------------------------------------------------===//
+// Syntax
+//===----------------------------------------------------------------------===//
+
+/// Reads a type body: a keyword of the table, an integer shape such as `l8`,
+/// or `f32`/`f64`. With no keyword it fails without a message of its own.
+static ParseResult parseVelkType(AsmParser &parser, Type &type) {
+  MLIRContext *context = parser.getContext();
+  SMLoc loc = parser.getCurrentLocation();
+  StringRef keyword;
+  if (failed(parser.parseOptionalKeyword(&keyword)))
+    return failure();
+
+  // The parametric classes read the rest of the body themselves.
+  auto body = [&](auto parsed) -> ParseResult {
+    type = parsed;
+    return success(!!type);
+  };
+  OptionalParseResult result =
+      llvm::StringSwitch<function_ref<OptionalParseResult()>>(keyword)
+          .Case("void", [&] { return body(VoidType::get(context)); })
+          .Case("string", [&] { return body(StringType::get(context)); })
+          .Case("chandle", [&] { return body(ChandleType::get(context)); })
+          .Case("event", [&] { return body(EventType::get(context)); })
+          .Case("null", [&] { return body(NullType::get(context)); })
+          .Case("class", [&] { return body(ClassHandleType::parse(parser)); })
+          .Case("time", [&] { return body(TimeType::get(context)); })
+          .Case("array", [&] { return body(ArrayType::parse(parser)); })
+          .Case("uarray",
+                [&] { return body(UnpackedArrayType::parse(parser)); })
+          .Case("open_array",
+                [&] { return body(OpenArrayType::parse(parser)); })
+          .Case("open_uarray",
+                [&] { return body(OpenUnpackedArrayType::parse(parser)); })
+          .Case("assoc_array",
+                [&] { return body(AssocArrayType::parse(parser)); })
+          .Case("queue", [&] { return body(QueueType::parse(parser)); })
+          .Case("struct", [&] { return body(StructType::parse(parser)); })
+          .Case("ustruct",
+                [&] { return body(UnpackedStructType::parse(parser)); })
+          .Case("union", [&] { return body(UnionType::parse(parser)); })
+          .Case("uunion",
+                [&] { return body(UnpackedUnionType::parse(parser)); })
+          .Case("ref", [&] { return body(RefType::parse(parser)); })
+          .Case("format_string",
+                [&] { return body(FormatStringType::get(context)); })
+          .Default([] { return OptionalParseResult(); })();
+  if (result.has_value())
+    return *result;
+
+  // Integers: `i` (two-valued) or `l` (four-valued), a digit, then digits.
+  if (keyword.size() >= 2 && (keyword[0] == 'i' || keyword[0] == 'l') &&
+      llvm::isDigit(keyword[1])) {
+    StringRef digits = keyword.drop_front();
+    unsigned width;
+    if (!llvm::all_of(digits, llvm::isDigit) || digits.getAsInteger(10, width))
+      return parser.emitError(loc, "integer width invalid");
+    type = IntType::get(context, width,
+                        keyword[0] == 'i' ? Domain::TwoValued
+                                          : Domain::FourValued);
+    return success();
+  }
+
+  if (keyword == "f32" || keyword == "f64") {
+    type = RealType::get(context,
+                         keyword == "f32" ? RealWidth::f32 : RealWidth::f64);
+    return success();
+  }
+
+  return parser.emitError(loc)
+         << "unknown type `" << keyword << "` in dialect `velk`";
+}
+
+/// Writes the keyword form of a type of this dialect; nothing for any other.
+static void printVelkType(Type type, AsmPrinter &printer) {
+  if (succeeded(generatedTypePrinter(type, printer)))
+    return;
+  if (auto intType = llvm::dyn_cast<IntType>(type))
+    printer << (intType.getDomain() == Domain::TwoValued ? "i" : "l")
+            << intType.getWidth();
+  else if (auto realType = llvm::dyn_cast<RealType>(type))
+    printer << (realType.getWidth() == RealWidth::f32 ? "f32" : "f64");
+}
+
+Type UnpackedType::parse(AsmParser &parser) {
+  Type type;
+  if (failed(parseVelkType(parser, type)))
+    return {};
+  return type;
+}
+
+void UnpackedType::print(AsmPrinter &printer) const {
+  printVelkType(*this, printer);
+}
+
+Type VelkDialect::parseType(DialectAsmParser &parser) const {
+  Type type;
+  if (failed(parseVelkType(parser, type)))
+    return {};
+  return type;
+}
+
+void VelkDialect::printType(Type type, DialectAsmPrinter &printer) const {
+  printVelkType(type, printer);
+}
+
+void VelkDialect::registerTypes() {
+  addTypes<
+#define GET_TYPEDEF_LIST
+#include "velk/VelkTypes.cpp.inc"
+      >();
+}
