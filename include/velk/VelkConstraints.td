@@ -1,7 +1,8 @@
 //===- VelkConstraints.td - Constraints shared by subsystems -*- tablegen -*-===//
 //
 // The operand, attribute and region tests that operations of several
-// subsystems share. A test used by one subsystem alone lives with it.
+// subsystems share, each with the sentence its diagnostic quotes. A test that
+// one group of operations alone uses lives with that group.
 //
 //===----------------------------------------------------------------------===//
 
@@ -11,5 +12,90 @@
 include "mlir/IR/CommonTypeConstraints.td"
 include "mlir/IR/CommonAttrConstraints.td"
 include "velk/VelkAttributes.td"
+
+class VelkTypeConstraint<Pred predicate, string summary, string cppClass>
+    : Type<predicate, summary, "::orvane::velk::" # cppClass>;
+
+class IsIntType<string args>
+    : CPred<"::orvane::velk::isIntType($_self, " # args # ")">;
+
+//===----------------------------------------------------------------------===//
+// Type tests
+//===----------------------------------------------------------------------===//
+
+// Operands and results of the integer operations.
+def SimpleBitVectorType : VelkTypeConstraint<
+    CPred<"::llvm::isa<::orvane::velk::IntType>($_self)">,
+    "simple bit vector type", "IntType">;
+
+// The same test with the article: integer constants and the conversions.
+def AnySimpleBitVectorType : VelkTypeConstraint<
+    CPred<"::llvm::isa<::orvane::velk::IntType>($_self)">,
+    "a simple bit vector type", "IntType">;
+
+def AnyRealType : VelkTypeConstraint<
+    CPred<"::llvm::isa<::orvane::velk::RealType>($_self)">,
+    "a SystemVerilog real type", "RealType">;
+
+// A one-bit integer of either domain.
+def SingleBitType : VelkTypeConstraint<IsIntType<"1">, "single bit type",
+                                       "IntType">;
+
+// The 19 unpacked types; not the null type, not format strings.
+def AnyUnpackedType : VelkTypeConstraint<
+    CPred<"::llvm::isa<::orvane::velk::UnpackedType>($_self)">,
+    "unpacked type", "UnpackedType">;
+
+def TwoValuedI32 : VelkTypeConstraint<
+    IsIntType<"32, ::orvane::velk::Domain::TwoValued">,
+    "32-bit two-valued integer type", "IntType">;
+
+// Any reference. The sentence is empty on purpose: messages read
+// "must be , but got".
+def AnyRefType : VelkTypeConstraint<
+    CPred<"::llvm::isa<::orvane::velk::RefType>($_self)">, "", "RefType">;
+
+// Every type but MLIR's token type, types of other dialects included; used as
+// `Variadic<NonTokenType>` ("variadic of any non-token type").
+def NonTokenType : Type<Neg<CPred<"::llvm::isa<::mlir::TokenType>($_self)">>,
+                        "any non-token type">;
+
+// The two-valued one-bit integer; buildable, so operations with such a result
+// infer it.
+def BitType : VelkTypeConstraint<
+    IsIntType<"1, ::orvane::velk::Domain::TwoValued">, "`bit` type",
+    "IntType">,
+    BuildableType<"::orvane::velk::IntType::get($_builder.getContext(), 1, "
+                  "::orvane::velk::Domain::TwoValued)">;
+
+def AnyTimeType : VelkTypeConstraint<
+    CPred<"::llvm::isa<::orvane::velk::TimeType>($_self)">,
+    "the SystemVerilog `time` and `realtime` type", "TimeType">;
+
+def AnyFormatStringType : VelkTypeConstraint<
+    CPred<"::llvm::isa<::orvane::velk::FormatStringType>($_self)">,
+    "a format string type", "FormatStringType">;
+
+def AnyStringType : VelkTypeConstraint<
+    CPred<"::llvm::isa<::orvane::velk::StringType>($_self)">,
+    "the SystemVerilog `string` type", "StringType">;
+
+def TwoValuedIntType : VelkTypeConstraint<
+    CPred<"::orvane::velk::isIntType($_self, "
+          "::orvane::velk::Domain::TwoValued)">,
+    "two-valued integer type", "IntType">;
+
+//===----------------------------------------------------------------------===//
+// Attribute and region tests
+//===----------------------------------------------------------------------===//
+
+// MLIR's own constraints carry the shared sentences as they are:
+//   StrAttr                    "string attribute"
+//   FlatSymbolRefAttr          "flat symbol reference attribute"
+//   TypeAttrOf<FunctionType>   "type attribute of function type"
+//   I32Attr                    "32-bit signless integer attribute"
+//   SizedRegion<1>             "region with 1 blocks"
+def FunctionTypeAttr : TypeAttrOf<FunctionType>;
+def SingleBlockRegion : SizedRegion<1>;
 
 #endif // VELK_CONSTRAINTS_TD
