@@ -1,0 +1,14 @@
+//===- AggregateOps.cpp - Bit slicing, aggregates and conversions ===//
+//
+// Hand-written hooks of the operations declared in VelkAggregateOps.td.
+//
+//===----------------------------------------------------------------------===//
+
+#include "velk/VelkOps.h"
+
+#include "mlir/IR/Builders.h"
+#include "mlir/IR/PatternMatch.h"
+
+using namespace mlir;
+using namespace orvane;
+using namespace orvane::velk;

@@ -1,0 +1,14 @@
+//===- StructureOps.cpp - Design structure and storage ===//
+//
+// Hand-written hooks of the operations declared in VelkStructureOps.td.
+//
+//===----------------------------------------------------------------------===//
+
+#include "velk/VelkOps.h"
+
+#include "mlir/IR/Builders.h"
+#include "mlir/IR/PatternMatch.h"
+
+using namespace mlir;
+using namespace orvane;
+using namespace orvane::velk;
