@@ -6,4 +6,31 @@
 include "velk/VelkOpBase.td"
 include "velk/VelkConstraints.td"
 
+//===----------------------------------------------------------------------===//
+// Procedure terminators
+//===----------------------------------------------------------------------===//
+
+// A plain terminator without operands: neither return-like nor a region-branch
+// terminator, so nothing relates it to the results of the enclosing body.
+class Velk_ProcedureTerminatorOp<string mnemonic, list<Trait> traits = []>
+    : Velk_Op<mnemonic, !listconcat(traits, [Terminator])> {
+  let assemblyFormat = "attr-dict";
+}
+
+def Velk_UnreachableOp : Velk_ProcedureTerminatorOp<"unreachable"> {
+  let summary = "Ends a block that control never reaches";
+  let description = [{
+    Ends a block in any region. It declares no effects, so it is never
+    erased.
+
+    Example:
+
+    ```mlir
+    velk.procedure initial {
+      velk.unreachable
+    }
+    ```
+  }];
+}
+
 #endif // VELK_CONTROLOPS_TD
