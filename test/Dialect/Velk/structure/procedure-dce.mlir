@@ -1,0 +1,22 @@
+// RUN: velk-opt %s --canonicalize | FileCheck %s
+
+// A procedure has exactly the effects of its body: without any it is dead.
+
+// CHECK-LABEL: func.func @empty_body
+// CHECK-NEXT:    return
+func.func @empty_body() {
+  velk.procedure initial {
+  }
+  return
+}
+
+// An operation that declares no effects may have any, which keeps it.
+// CHECK-LABEL: func.func @unknown_effects
+// CHECK-NEXT:    velk.procedure final {
+// CHECK-NEXT:      velk.unreachable
+func.func @unknown_effects() {
+  velk.procedure final {
+    velk.unreachable
+  }
+  return
+}
