@@ -6,6 +6,7 @@
 include "velk/VelkOpBase.td"
 include "velk/VelkConstraints.td"
 include "mlir/IR/EnumAttr.td"
+include "mlir/IR/SymbolInterfaces.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
 
 //===----------------------------------------------------------------------===//
@@ -46,6 +47,53 @@ def Velk_ProcedureOp : Velk_Op<"procedure", [
   let arguments = (ins ProcedureKind:$kind);
   let regions = (region AnyRegion:$body);
   let assemblyFormat = "$kind attr-dict-with-keyword $body";
+}
+
+//===----------------------------------------------------------------------===//
+// Global variables
+//===----------------------------------------------------------------------===//
+
+def Velk_GlobalVariableOp : Velk_Op<"global_variable", [
+    NoRegionArguments, SingleBlock, IsolatedFromAbove, Symbol]> {
+  let summary = "Global variable";
+  let description = [{
+    Storage outside every module, named by a symbol. The optional initializer
+    computes the initial value and ends in `velk.yield`.
+
+    ```mlir
+    velk.global_variable @g : !velk.l8 init {
+      %0 = velk.constant 42 : l8
+      velk.yield %0 : l8
+    }
+    ```
+  }];
+  let arguments = (ins SymbolNameAttr:$sym_name,
+                       TypeAttrOf<AnyUnpackedType>:$type);
+  let regions = (region MaxSizedRegion<1>:$initRegion);
+  let assemblyFormat = [{
+    $sym_name attr-dict `:` $type (`init` $initRegion^)?
+  }];
+  let hasRegionVerifier = 1;
+  let extraClassDeclaration = [{
+    /// The initializer's block; null when there is no initializer.
+    ::mlir::Block *getInitBlock() {
+      return getInitRegion().empty() ? nullptr : &getInitRegion().front();
+    }
+  }];
+}
+
+def Velk_GetGlobalVariableOp : Velk_Op<"get_global_variable", [
+    DeclareOpInterfaceMethods<SymbolUserOpInterface>, Pure]> {
+  let summary = "Reference to a global variable";
+  let description = [{
+    ```mlir
+    %r = velk.get_global_variable @g : <l8>
+    ```
+  }];
+  let arguments = (ins FlatSymbolRefAttr:$global_name);
+  let results = (outs AnyRefType:$result);
+  let assemblyFormat = "$global_name attr-dict `:` type($result)";
+  let builders = [OpBuilder<(ins "GlobalVariableOp":$global)>];
 }
 
 #endif // VELK_STRUCTUREOPS_TD

@@ -12,3 +12,131 @@
 using namespace mlir;
 using namespace orvane;
 using namespace orvane::velk;
+
+//===----------------------------------------------------------------------===//
+// Arithmetic
+//===----------------------------------------------------------------------===//
+
+namespace {
+/// The values of two constant operands. None unless both are integer
+/// constants of the result's width, which only unverified operations break.
+std::optional<std::pair<FVInt, FVInt>>
+getConstantOperands(Attribute lhs, Attribute rhs, IntType type) {
+  auto lhsAttr = dyn_cast_or_null<FVIntegerAttr>(lhs);
+  auto rhsAttr = dyn_cast_or_null<FVIntegerAttr>(rhs);
+  if (!lhsAttr || !rhsAttr)
+    return std::nullopt;
+  FVInt lhsValue = lhsAttr.getValue(), rhsValue = rhsAttr.getValue();
+  if (lhsValue.getBitWidth() != type.getWidth() ||
+      rhsValue.getBitWidth() != type.getWidth())
+    return std::nullopt;
+  return std::make_pair(std::move(lhsValue), std::move(rhsValue));
+}
+
+/// The attribute of a folded value. A two-valued type cannot hold unknown
+/// bits: such a constant would not read back, so there is no fold.
+Attribute getFoldedValue(IntType type, const FVInt &value) {
+  if (value.hasUnknown() && type.getDomain() == Domain::TwoValued)
+    return {};
+  return FVIntegerAttr::get(type.getContext(), value);
+}
+
+bool isKnownZero(const FVInt &value) {
+  return value.isFullyKnown() && value.getRawValue().isZero();
+}
+} // namespace
+
+OpFoldResult SubOp::fold(FoldAdaptor adaptor) {
+  // X - 0 is not X: only a known zero leaves `lhs` as it is.
+  auto rhs = dyn_cast_or_null<FVIntegerAttr>(adaptor.getRhs());
+  if (rhs && isKnownZero(rhs.getValue()))
+    return getLhs();
+  return {};
+}
+
+OpFoldResult MulOp::fold(FoldAdaptor adaptor) {
+  auto operands =
+      getConstantOperands(adaptor.getLhs(), adaptor.getRhs(), getType());
+  if (!operands)
+    return {};
+  auto &[lhs, rhs] = *operands;
+  FVInt product(lhs.getRawValue() * rhs.getRawValue(), lhs.getRawUnknown());
+  // Any unknown bit makes the whole product unknown, even against a zero.
+  product.setAllXIfAnyUnknown(rhs);
+  return getFoldedValue(getType(), product);
+}
+
+OpFoldResult DivUOp::fold(FoldAdaptor adaptor) {
+  auto operands =
+      getConstantOperands(adaptor.getLhs(), adaptor.getRhs(), getType());
+  if (!operands)
+    return {};
+  return getFoldedValue(getType(), operands->first.udiv(operands->second));
+}
+
+OpFoldResult DivSOp::fold(FoldAdaptor adaptor) {
+  auto operands =
+      getConstantOperands(adaptor.getLhs(), adaptor.getRhs(), getType());
+  if (!operands)
+    return {};
+  return getFoldedValue(getType(), operands->first.sdiv(operands->second));
+}
+
+//===----------------------------------------------------------------------===//
+// Powers
+//===----------------------------------------------------------------------===//
+
+/// A known base of 1 gives the base, whatever the exponent; otherwise a known
+/// exponent of 0 gives 1, whatever the base.
+static Attribute powCommonFolding(MLIRContext *context, Attribute lhs,
+                                  Attribute rhs) {
+  if (auto base = dyn_cast_or_null<FVIntegerAttr>(lhs)) {
+    FVInt value = base.getValue();
+    if (value.isFullyKnown() && value.getRawValue().isOne())
+      return base;
+  }
+  if (auto exponent = dyn_cast_or_null<FVIntegerAttr>(rhs)) {
+    FVInt value = exponent.getValue();
+    // A zero-width result has no room for the 1.
+    if (isKnownZero(value) && value.getBitWidth() != 0)
+      return FVIntegerAttr::get(context,
+                                FVInt(APInt(value.getBitWidth(), 1)));
+  }
+  return {};
+}
+
+OpFoldResult PowUOp::fold(FoldAdaptor adaptor) {
+  return powCommonFolding(getContext(), adaptor.getLhs(), adaptor.getRhs());
+}
+
+OpFoldResult PowSOp::fold(FoldAdaptor adaptor) {
+  return powCommonFolding(getContext(), adaptor.getLhs(), adaptor.getRhs());
+}
+
+//===----------------------------------------------------------------------===//
+// Boolean cast
+//===----------------------------------------------------------------------===//
+
+OpFoldResult BoolCastOp::fold(FoldAdaptor adaptor) {
+  // Only a one-bit operand has the result's own type.
+  if (getInput().getType() == getType())
+    return getInput();
+  return {};
+}
+
+//===----------------------------------------------------------------------===//
+// Yield
+//===----------------------------------------------------------------------===//
+
+LogicalResult YieldOp::verify() {
+  Operation *parent = (*this)->getParentOp();
+  Type expected;
+  if (auto conditional = dyn_cast<ConditionalOp>(parent))
+    expected = conditional.getType();
+  else
+    expected = cast<GlobalVariableOp>(parent).getType();
+  if (getValue().getType() == expected)
+    return success();
+  return emitOpError() << "yields " << getValue().getType()
+                       << ", but parent expects " << expected;
+}

@@ -12,3 +12,39 @@
 using namespace mlir;
 using namespace orvane;
 using namespace orvane::velk;
+
+//===----------------------------------------------------------------------===//
+// Global variables
+//===----------------------------------------------------------------------===//
+
+LogicalResult GlobalVariableOp::verifyRegions() {
+  Block *init = getInitBlock();
+  if (init && !isa<YieldOp>(init->back()))
+    return emitOpError() << "must have a 'velk.yield' terminator";
+  return success();
+}
+
+void GetGlobalVariableOp::build(OpBuilder &builder, OperationState &state,
+                                GlobalVariableOp global) {
+  build(builder, state, RefType::get(global.getType()),
+        global.getSymName());
+}
+
+LogicalResult
+GetGlobalVariableOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  Operation *symbol =
+      symbolTable.lookupNearestSymbolFrom(*this, getGlobalNameAttr());
+  if (!symbol)
+    return emitOpError() << "references unknown symbol " << getGlobalNameAttr();
+  auto global = dyn_cast<GlobalVariableOp>(symbol);
+  if (!global)
+    return emitOpError() << "must reference a 'velk.global_variable', but "
+                         << getGlobalNameAttr() << " is a '"
+                         << symbol->getName() << "'";
+  Type nested = getType().getNestedType();
+  if (nested != global.getType())
+    return emitOpError() << "returns a " << nested << " reference, but "
+                         << getGlobalNameAttr() << " is of type "
+                         << global.getType();
+  return success();
+}
