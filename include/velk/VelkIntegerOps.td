@@ -76,6 +76,42 @@ class Velk_ReduceOp<string mnemonic, Type inputType = SimpleBitVectorType>
 }
 
 //===----------------------------------------------------------------------===//
+// Constant
+//===----------------------------------------------------------------------===//
+
+def Velk_ConstantOp : Velk_Op<"constant", [Pure, ConstantLike]> {
+  let summary = "a four-valued integer constant";
+  let description = [{
+    The literal is read in the width of the result type: a narrower literal is
+    sign-extended, a wider one is narrowed when the bits it needs fit. X and Z
+    bits are accepted only with a four-valued result type.
+
+    ```mlir
+    %0 = velk.constant 42 : i8
+    %1 = velk.constant b01XZ : l4
+    %2 = velk.constant -1 : l16
+    ```
+  }];
+  let arguments = (ins FVIntegerAttr:$value);
+  let results = (outs AnySimpleBitVectorType:$result);
+
+  let hasCustomAssemblyFormat = 1;
+  let hasVerifier = 1;
+  let hasFolder = 1;
+
+  // None of these adjusts the width: a mismatch is left to the verifier.
+  let builders = [
+    OpBuilder<(ins "IntType":$type, "const ::orvane::FVInt &":$value)>,
+    OpBuilder<(ins "IntType":$type, "const ::llvm::APInt &":$value)>,
+    // Signed values are truncated or sign-extended to the width, unsigned
+    // ones zero-extended.
+    OpBuilder<(ins "IntType":$type, "int64_t":$value, "bool":$isSigned)>,
+    // A one-bit 0 or 1 of the given domain.
+    OpBuilder<(ins "Domain":$domain, "bool":$value)>,
+  ];
+}
+
+//===----------------------------------------------------------------------===//
 // Arithmetic
 //===----------------------------------------------------------------------===//
 

@@ -8,10 +8,105 @@
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/PatternMatch.h"
+#include "orvane/Support/FVIntSyntax.h"
 
 using namespace mlir;
 using namespace orvane;
 using namespace orvane::velk;
+
+//===----------------------------------------------------------------------===//
+// ConstantOp
+//===----------------------------------------------------------------------===//
+
+void ConstantOp::build(OpBuilder &builder, OperationState &state, IntType type,
+                       const FVInt &value) {
+  build(builder, state, type, FVIntegerAttr::get(builder.getContext(), value));
+}
+
+void ConstantOp::build(OpBuilder &builder, OperationState &state, IntType type,
+                       const APInt &value) {
+  build(builder, state, type, FVInt(value));
+}
+
+void ConstantOp::build(OpBuilder &builder, OperationState &state, IntType type,
+                       int64_t value, bool isSigned) {
+  // `APInt(width, value, isSigned)` asserts on a value that does not fit the
+  // width; every value fits 64 bits.
+  APInt bits(64, static_cast<uint64_t>(value), isSigned);
+  unsigned width = type.getWidth();
+  build(builder, state, type,
+        isSigned ? bits.sextOrTrunc(width) : bits.zextOrTrunc(width));
+}
+
+void ConstantOp::build(OpBuilder &builder, OperationState &state, Domain domain,
+                       bool value) {
+  build(builder, state, IntType::get(builder.getContext(), 1, domain),
+        APInt(1, value));
+}
+
+ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
+  SMLoc literalLoc = parser.getCurrentLocation();
+  FVInt value;
+  if (parseFVInt(parser, value))
+    return failure();
+
+  SMLoc dictLoc = parser.getCurrentLocation();
+  if (parser.parseOptionalAttrDict(result.attributes))
+    return failure();
+  StringAttr valueName = getValueAttrName(result.name);
+  if (result.attributes.get(valueName))
+    return parser.emitError(dictLoc)
+           << "'" << valueName.getValue()
+           << "' is an inferred attribute and should not be specified in the "
+              "explicit attribute dictionary";
+
+  IntType type;
+  if (parser.parseColon() || parser.parseCustomTypeWithFallback(type))
+    return failure();
+
+  unsigned width = type.getWidth();
+  if (width < value.getBitWidth()) {
+    unsigned needed =
+        value.isNegative() ? value.getSignificantBits() : value.getActiveBits();
+    if (width < needed)
+      return parser.emitError(literalLoc)
+             << "value requires " << needed
+             << " bits, but result type only has " << width;
+    value = value.trunc(width);
+  } else if (width > value.getBitWidth()) {
+    value = value.sext(width);
+  }
+
+  if (value.hasUnknown() && type.getDomain() != Domain::FourValued)
+    return parser.emitError(literalLoc)
+           << "value contains X or Z bits, but result type " << Type(type)
+           << " only allows two-valued bits";
+
+  result.addAttribute(valueName,
+                      FVIntegerAttr::get(parser.getContext(), value));
+  result.addTypes(type);
+  return success();
+}
+
+void ConstantOp::print(OpAsmPrinter &printer) {
+  printer << ' ';
+  printFVInt(printer, getValue());
+  printer.printOptionalAttrDict((*this)->getAttrs(),
+                                /*elidedAttrs=*/{getValueAttrName()});
+  printer << " : ";
+  printer.printStrippedAttrOrType(getType());
+}
+
+LogicalResult ConstantOp::verify() {
+  unsigned attrWidth = getValue().getBitWidth();
+  unsigned typeWidth = getType().getWidth();
+  if (attrWidth != typeWidth)
+    return emitError() << "attribute width " << attrWidth
+                       << " does not match return type's width " << typeWidth;
+  return success();
+}
+
+OpFoldResult ConstantOp::fold(FoldAdaptor) { return getValueAttr(); }
 
 //===----------------------------------------------------------------------===//
 // Arithmetic

@@ -17,8 +17,14 @@ void VelkDialect::initialize() {
       >();
 }
 
-Operation *VelkDialect::materializeConstant(OpBuilder &builder,
-                                            Attribute value, Type type,
-                                            Location loc) {
+Operation *VelkDialect::materializeConstant(OpBuilder &builder, Attribute value,
+                                            Type type, Location loc) {
+  // The type decides first; the attribute goes in unchanged, so a wrong
+  // width shows when the constant is verified.
+  if (isa<IntType>(type)) {
+    if (auto attr = dyn_cast<FVIntegerAttr>(value))
+      return ConstantOp::create(builder, loc, type, attr);
+    return nullptr;
+  }
   return nullptr;
 }

@@ -1,0 +1,66 @@
+// RUN: velk-opt %s --verify-roundtrip | FileCheck %s
+// RUN: velk-opt %s --emit-bytecode | velk-opt | FileCheck %s
+// RUN: velk-opt %s --mlir-print-op-generic | FileCheck %s --check-prefix=GENERIC
+
+// The literal is brought to the width of the result type: a narrower one is
+// sign-extended (an X on top repeats), a wider one narrowed when the bits it
+// needs fit. Fully known values print in unsigned decimal.
+// CHECK-LABEL: func.func @widths
+func.func @widths() {
+  // CHECK-NEXT: velk.constant 42 : i8
+  // GENERIC: <{value = #velk.fvint<42 : 8>}> : () -> !velk.i8
+  %0 = velk.constant 42 : i8
+  // CHECK-NEXT: velk.constant 250 : l8
+  // GENERIC: <{value = #velk.fvint<250 : 8>}> : () -> !velk.l8
+  %1 = velk.constant b1010 : l8
+  // CHECK-NEXT: velk.constant 10 : i4
+  // GENERIC: <{value = #velk.fvint<10 : 4>}> : () -> !velk.i4
+  %2 = velk.constant b1010 : i4
+  // 10 reads as the 5-bit 01010 and needs only its 4 active bits.
+  // CHECK-NEXT: velk.constant 10 : i4
+  %3 = velk.constant 10 : i4
+  // 255 reads as 9 bits.
+  // CHECK-NEXT: velk.constant 255 : i8
+  // GENERIC: <{value = #velk.fvint<255 : 8>}> : () -> !velk.i8
+  %4 = velk.constant 255 : i8
+  // CHECK-NEXT: velk.constant 65535 : l16
+  %5 = velk.constant -1 : l16
+  // CHECK-NEXT: velk.constant 1 : i1
+  %6 = velk.constant -1 : i1
+  // CHECK-NEXT: velk.constant 0 : i0
+  // GENERIC: <{value = #velk.fvint<0 : 0>}> : () -> !velk.i0
+  %7 = velk.constant 0 : i0
+  // CHECK-NEXT: velk.constant bXXXXX01Z : l8
+  %8 = velk.constant bX01Z : l8
+  // CHECK-NEXT: velk.constant b01XZ : l4
+  %9 = velk.constant b01XZ : l4
+  // An X below the width survives narrowing once the known high zeros go.
+  // CHECK-NEXT: velk.constant b0X1 : l3
+  %10 = velk.constant b000X1 : l3
+  // CHECK-NEXT: velk.constant 3 : l64
+  %11 = velk.constant 3 : !velk.l64
+  return
+}
+
+// The dictionary stands between the literal and the colon, without `value`.
+// CHECK-LABEL: func.func @dictionary
+func.func @dictionary() {
+  // CHECK-NEXT: velk.constant 5 {note = "five"} : i32
+  // GENERIC: <{value = #velk.fvint<5 : 32>}> {note = "five"} : () -> !velk.i32
+  %0 = velk.constant 5 {note = "five"} : i32
+  return
+}
+
+// The generic form reads the property from its dictionary, or from the
+// attribute dictionary, where it names an inherent attribute.
+// CHECK-LABEL: func.func @generic
+func.func @generic() {
+  // CHECK-NEXT: velk.constant b1X : l2
+  %0 = "velk.constant"() <{value = #velk.fvint<b1X : 2>}> : () -> !velk.l2
+  // CHECK-NEXT: velk.constant 7 : i3
+  %1 = "velk.constant"() {value = #velk.fvint<7 : 3>} : () -> !velk.i3
+  // Unknown bits with a two-valued type are refused only by the parser.
+  // CHECK-NEXT: velk.constant bX : i1
+  %2 = "velk.constant"() <{value = #velk.fvint<bX : 1>}> : () -> !velk.i1
+  return
+}
