@@ -68,9 +68,12 @@ def BitType : VelkTypeConstraint<
     BuildableType<"::orvane::velk::IntType::get($_builder.getContext(), 1, "
                   "::orvane::velk::Domain::TwoValued)">;
 
+// Buildable: the one time type needs no spelling in formats, and results of
+// this type are inferred.
 def AnyTimeType : VelkTypeConstraint<
     CPred<"::llvm::isa<::orvane::velk::TimeType>($_self)">,
-    "the SystemVerilog `time` and `realtime` type", "TimeType">;
+    "the SystemVerilog `time` and `realtime` type", "TimeType">,
+    BuildableType<"::orvane::velk::TimeType::get($_builder.getContext())">;
 
 def AnyFormatStringType : VelkTypeConstraint<
     CPred<"::llvm::isa<::orvane::velk::FormatStringType>($_self)">,
