@@ -12,7 +12,17 @@
 #include "mlir/IR/OpImplementation.h"
 
 namespace orvane {
-namespace velk {} // namespace velk
+namespace velk {
+
+/// The types of a variadic operand group as a comma-separated list of full
+/// types (`!velk.l8, !velk.i1`). The list may be empty, so an operation
+/// without operands reads back what it prints.
+mlir::ParseResult parseVariadicTypes(mlir::OpAsmParser &parser,
+                                     llvm::SmallVectorImpl<mlir::Type> &types);
+void printVariadicTypes(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                        mlir::TypeRange types);
+
+} // namespace velk
 } // namespace orvane
 
 #endif // VELK_LIB_VELKOPSYNTAX_H
