@@ -8,7 +8,172 @@
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/PatternMatch.h"
+#include "llvm/ADT/TypeSwitch.h"
 
 using namespace mlir;
 using namespace orvane;
 using namespace orvane::velk;
+
+/// Reports, when a location is given, that a conversion's operand type is not
+/// one its result type can be derived from; returns null.
+static Type cannotDerive(std::optional<Location> loc, StringRef sentence,
+                         Type input) {
+  if (loc)
+    emitError(*loc) << "'input' must be " << sentence << ", but got " << input;
+  return {};
+}
+
+//===----------------------------------------------------------------------===//
+// Builtin-integer and simple-bit-vector conversions
+//===----------------------------------------------------------------------===//
+
+Type ToBuiltinIntOp::deriveResultType(Type input,
+                                      std::optional<Location> loc) {
+  if (!isIntType(input, Domain::TwoValued))
+    return cannotDerive(loc, "two-valued integer type", input);
+  // MLIR's builtin integers are far narrower than ours may be.
+  unsigned width = llvm::cast<IntType>(input).getWidth();
+  if (width > IntegerType::kMaxWidth)
+    return cannotDerive(
+        loc,
+        "two-valued integer type of at most " +
+            std::to_string(IntegerType::kMaxWidth) + " bits",
+        input);
+  return IntegerType::get(input.getContext(), width);
+}
+
+Type FromBuiltinIntOp::deriveResultType(Type input,
+                                        std::optional<Location> loc) {
+  auto integer = llvm::dyn_cast<IntegerType>(input);
+  if (!integer)
+    return cannotDerive(loc, "integer", input);
+  return IntType::get(input.getContext(), integer.getWidth(),
+                      Domain::TwoValued);
+}
+
+Type PackedToSBVOp::deriveResultType(Type input,
+                                     std::optional<Location> loc) {
+  auto packed = llvm::dyn_cast<PackedType>(input);
+  if (IntType sbv = packed ? packed.getSimpleBitVector() : IntType())
+    return sbv;
+  return cannotDerive(loc, "packed type with known size", input);
+}
+
+//===----------------------------------------------------------------------===//
+// Structs
+//===----------------------------------------------------------------------===//
+
+static ArrayRef<StructLikeMember> getStructMembers(Type type) {
+  return llvm::TypeSwitch<Type, ArrayRef<StructLikeMember>>(type)
+      .Case<StructType, UnpackedStructType>(
+          [](auto type) { return type.getMembers(); })
+      .Default([](Type) { return ArrayRef<StructLikeMember>(); });
+}
+
+/// The position of the first member named `name`, the lookup every struct
+/// operation uses.
+static std::optional<uint32_t> getFieldIndex(Type type, StringAttr name) {
+  return llvm::TypeSwitch<Type, std::optional<uint32_t>>(type)
+      .Case<StructType, UnpackedStructType>(
+          [&](auto type) { return type.getFieldIndex(name); })
+      .Default([](Type) { return std::nullopt; });
+}
+
+static const StructLikeMember *findStructMember(Type type, StringAttr name) {
+  if (std::optional<uint32_t> index = getFieldIndex(type, name))
+    return &getStructMembers(type)[*index];
+  return nullptr;
+}
+
+LogicalResult StructCreateOp::verify() {
+  ArrayRef<StructLikeMember> members = getStructMembers(getType());
+  if (getFields().size() != members.size())
+    return emitOpError() << "has " << getFields().size()
+                         << " operands, but result type requires "
+                         << members.size();
+  for (auto [index, field, member] : llvm::enumerate(getFields(), members))
+    if (field.getType() != member.type)
+      return emitOpError() << "operand #" << index << " has type "
+                           << field.getType() << ", but struct field "
+                           << member.name << " requires " << member.type;
+  return success();
+}
+
+OpFoldResult StructCreateOp::fold(FoldAdaptor adaptor) {
+  // A repeated member name keeps the first member's value, as every lookup
+  // by name finds the first member.
+  NamedAttrList fields;
+  for (auto [member, constant] :
+       llvm::zip(getStructMembers(getType()), adaptor.getFields())) {
+    if (!constant)
+      return {};
+    if (!fields.get(member.name))
+      fields.append(member.name, constant);
+  }
+  return fields.getDictionary(getContext());
+}
+
+LogicalResult StructExtractOp::verify() {
+  const StructLikeMember *member =
+      findStructMember(getInput().getType(), getFieldNameAttr());
+  if (!member)
+    return emitOpError() << "extracts field " << getFieldNameAttr()
+                         << " which does not exist in "
+                         << getInput().getType();
+  if (member->type != getType())
+    return emitOpError() << "result type " << getType()
+                         << " must match struct field type " << member->type;
+  return success();
+}
+
+OpFoldResult StructExtractOp::fold(FoldAdaptor adaptor) {
+  if (auto constant =
+          llvm::dyn_cast_if_present<DictionaryAttr>(adaptor.getInput()))
+    if (Attribute field = constant.get(getFieldNameAttr()))
+      return field;
+
+  // Only the injection nearest to this read is looked at: one of another
+  // member does not say what lies below it without a walk.
+  if (auto inject = getInput().getDefiningOp<StructInjectOp>()) {
+    if (inject.getFieldNameAttr() == getFieldNameAttr())
+      return inject.getNewValue();
+    return {};
+  }
+
+  if (auto create = getInput().getDefiningOp<StructCreateOp>())
+    if (std::optional<uint32_t> index =
+            getFieldIndex(create.getType(), getFieldNameAttr()))
+      if (*index < create.getFields().size())
+        return create.getFields()[*index];
+  return {};
+}
+
+LogicalResult StructExtractRefOp::verify() {
+  RefType input = getInput().getType();
+  const StructLikeMember *member =
+      findStructMember(input.getNestedType(), getFieldNameAttr());
+  if (!member)
+    return emitOpError() << "extracts field " << getFieldNameAttr()
+                         << " which does not exist in " << input;
+  if (member->type != getType().getNestedType())
+    return emitOpError() << "result ref of type " << getType().getNestedType()
+                         << " must match struct field type " << member->type;
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Struct injection
+//===----------------------------------------------------------------------===//
+
+LogicalResult StructInjectOp::verify() {
+  const StructLikeMember *member =
+      findStructMember(getInput().getType(), getFieldNameAttr());
+  if (!member)
+    return emitOpError() << "injects field " << getFieldNameAttr()
+                         << " which does not exist in "
+                         << getInput().getType();
+  if (member->type != getNewValue().getType())
+    return emitOpError() << "injected value " << getNewValue().getType()
+                         << " must match struct field type " << member->type;
+  return success();
+}
