@@ -55,10 +55,10 @@ def TwoValuedI32 : VelkTypeConstraint<
 def AnyRefType : VelkTypeConstraint<
     CPred<"::llvm::isa<::orvane::velk::RefType>($_self)">, "", "RefType">;
 
-// Every type but MLIR's token type, types of other dialects included; used as
-// `Variadic<NonTokenType>` ("variadic of any non-token type").
-def NonTokenType : Type<Neg<CPred<"::llvm::isa<::mlir::TokenType>($_self)">>,
-                        "any non-token type">;
+// Every type, types of other dialects included: MLIR 22 has no builtin token
+// type left to exclude. Used as `Variadic<NonTokenType>` ("variadic of any
+// non-token type").
+def NonTokenType : Type<CPred<"true">, "any non-token type">;
 
 // The two-valued one-bit integer; buildable, so operations with such a result
 // infer it.
