@@ -5,6 +5,7 @@
 
 include "velk/VelkOpBase.td"
 include "velk/VelkConstraints.td"
+include "mlir/Interfaces/SideEffectInterfaces.td"
 
 //===----------------------------------------------------------------------===//
 // Procedure terminators
@@ -15,6 +16,25 @@ include "velk/VelkConstraints.td"
 class Velk_ProcedureTerminatorOp<string mnemonic, list<Trait> traits = []>
     : Velk_Op<mnemonic, !listconcat(traits, [Terminator])> {
   let assemblyFormat = "attr-dict";
+}
+
+def Velk_ReturnOp : Velk_ProcedureTerminatorOp<"return", [
+    ParentOneOf<["ProcedureOp", "CoroutineOp"]>, Pure
+  ]> {
+  let summary = "Leaves a procedure or coroutine body";
+  let description = [{
+    Ends a block that stands directly in the body of a `velk.procedure` or a
+    `velk.coroutine`. It carries no values, even where the coroutine declares
+    results.
+
+    Example:
+
+    ```mlir
+    velk.coroutine @wait() {
+      velk.return
+    }
+    ```
+  }];
 }
 
 def Velk_UnreachableOp : Velk_ProcedureTerminatorOp<"unreachable"> {

@@ -12,3 +12,77 @@
 using namespace mlir;
 using namespace orvane;
 using namespace orvane::velk;
+
+#include "mlir/Interfaces/FunctionImplementation.h"
+
+//===----------------------------------------------------------------------===//
+// CoroutineOp
+//===----------------------------------------------------------------------===//
+
+ParseResult CoroutineOp::parse(OpAsmParser &parser, OperationState &result) {
+  auto buildFuncType = [](Builder &builder, ArrayRef<Type> argTypes,
+                          ArrayRef<Type> results,
+                          function_interface_impl::VariadicFlag,
+                          std::string &) {
+    return builder.getFunctionType(argTypes, results);
+  };
+  return function_interface_impl::parseFunctionOp(
+      parser, result, /*allowVariadic=*/false,
+      getFunctionTypeAttrName(result.name), buildFuncType,
+      getArgAttrsAttrName(result.name), getResAttrsAttrName(result.name));
+}
+
+void CoroutineOp::print(OpAsmPrinter &p) {
+  function_interface_impl::printFunctionOp(
+      p, *this, /*isVariadic=*/false, getFunctionTypeAttrName(),
+      getArgAttrsAttrName(), getResAttrsAttrName());
+}
+
+// The body is ordinary control flow with dominance.
+RegionKind CoroutineOp::getRegionKind(unsigned index) {
+  return RegionKind::SSACFG;
+}
+
+//===----------------------------------------------------------------------===//
+// CallCoroutineOp
+//===----------------------------------------------------------------------===//
+
+// Only a flat reference fits `callee`: anything else leaves it unset, which
+// verification then reports.
+void CallCoroutineOp::setCalleeFromCallable(CallInterfaceCallable callee) {
+  (*this)->setAttr(getCalleeAttrName(),
+                   llvm::dyn_cast_if_present<SymbolRefAttr>(callee));
+}
+
+LogicalResult
+CallCoroutineOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  auto callee =
+      symbolTable.lookupNearestSymbolFrom<CoroutineOp>(*this, getCalleeAttr());
+  if (!callee)
+    return emitOpError("'")
+           << getCallee() << "' does not reference a valid 'velk.coroutine'";
+
+  FunctionType type = callee.getFunctionType();
+  if (getNumOperands() != type.getNumInputs())
+    return emitOpError("has ")
+           << getNumOperands() << " operands, but callee expects "
+           << type.getNumInputs();
+  for (auto [i, actual, expected] :
+       llvm::enumerate(getOperandTypes(), type.getInputs()))
+    if (actual != expected)
+      return emitOpError("operand ")
+             << i << " type mismatch: expected " << expected << ", got "
+             << actual;
+
+  if (getNumResults() != type.getNumResults())
+    return emitOpError("has ")
+           << getNumResults() << " results, but callee returns "
+           << type.getNumResults();
+  for (auto [i, actual, expected] :
+       llvm::enumerate(getResultTypes(), type.getResults()))
+    if (actual != expected)
+      return emitOpError("result ")
+             << i << " type mismatch: expected " << expected << ", got "
+             << actual;
+  return success();
+}

@@ -10,6 +10,16 @@ func.func @empty_body() {
   return
 }
 
+// The return is pure: a terminator is never erased, but it keeps nothing alive.
+// CHECK-LABEL: func.func @only_return
+// CHECK-NEXT:    return
+func.func @only_return() {
+  velk.procedure always {
+    velk.return
+  }
+  return
+}
+
 // An operation that declares no effects may have any, which keeps it.
 // CHECK-LABEL: func.func @unknown_effects
 // CHECK-NEXT:    velk.procedure final {
