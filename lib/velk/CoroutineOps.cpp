@@ -54,6 +54,24 @@ void CallCoroutineOp::setCalleeFromCallable(CallInterfaceCallable callee) {
                    llvm::dyn_cast_if_present<SymbolRefAttr>(callee));
 }
 
+// Compares one side of a call with the callee's signature: the count first,
+// then the first type that differs. `kind` names the values ("operand",
+// "result") and `expects` the callee's verb for their count.
+static LogicalResult verifySignatureSide(Operation *call, StringRef kind,
+                                         StringRef expects, TypeRange actual,
+                                         TypeRange expected) {
+  if (actual.size() != expected.size())
+    return call->emitOpError("has ")
+           << actual.size() << " " << kind << "s, but callee " << expects
+           << " " << expected.size();
+  for (auto [i, actualType, expectedType] : llvm::enumerate(actual, expected))
+    if (actualType != expectedType)
+      return call->emitOpError()
+             << kind << " " << i << " type mismatch: expected "
+             << expectedType << ", got " << actualType;
+  return success();
+}
+
 LogicalResult
 CallCoroutineOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
   auto callee =
@@ -63,26 +81,9 @@ CallCoroutineOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
            << getCallee() << "' does not reference a valid 'velk.coroutine'";
 
   FunctionType type = callee.getFunctionType();
-  if (getNumOperands() != type.getNumInputs())
-    return emitOpError("has ")
-           << getNumOperands() << " operands, but callee expects "
-           << type.getNumInputs();
-  for (auto [i, actual, expected] :
-       llvm::enumerate(getOperandTypes(), type.getInputs()))
-    if (actual != expected)
-      return emitOpError("operand ")
-             << i << " type mismatch: expected " << expected << ", got "
-             << actual;
-
-  if (getNumResults() != type.getNumResults())
-    return emitOpError("has ")
-           << getNumResults() << " results, but callee returns "
-           << type.getNumResults();
-  for (auto [i, actual, expected] :
-       llvm::enumerate(getResultTypes(), type.getResults()))
-    if (actual != expected)
-      return emitOpError("result ")
-             << i << " type mismatch: expected " << expected << ", got "
-             << actual;
-  return success();
+  if (failed(verifySignatureSide(*this, "operand", "expects",
+                                 getOperandTypes(), type.getInputs())))
+    return failure();
+  return verifySignatureSide(*this, "result", "returns", getResultTypes(),
+                             type.getResults());
 }
