@@ -1,4 +1,4 @@
-// RUN: velk-opt %s --split-input-file --verify-diagnostics --allow-unregistered-dialect
+// RUN: velk-opt %s --split-input-file --verify-diagnostics
 
 // expected-error @+1 {{'velk.return' op expects parent op to be one of 'velk.procedure, velk.coroutine'}}
 velk.return
@@ -12,13 +12,19 @@ func.func @f() {
 
 // -----
 
-// Only the direct parent counts.
-velk.procedure initial {
-  "test.region"() ({
-    // expected-error @+1 {{'velk.return' op expects parent op to be one of 'velk.procedure, velk.coroutine'}}
+// Only the direct parent counts: a branch of a conditional inside a procedure
+// is not the procedure body.
+func.func @f(%c: !velk.i1, %a: !velk.i8) {
+  velk.procedure initial {
+    %0 = velk.conditional %c : i1 -> i8 {
+      // expected-error @+1 {{'velk.return' op expects parent op to be one of 'velk.procedure, velk.coroutine'}}
+      velk.return
+    } {
+      velk.yield %a : i8
+    }
     velk.return
-  }) : () -> ()
-  velk.return
+  }
+  return
 }
 
 // -----
