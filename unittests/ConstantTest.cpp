@@ -138,6 +138,23 @@ TEST_F(ConstantTest, MaterializeConstant) {
     EXPECT_EQ(op.getType(), type);
   }
 
+  // A time constant takes any integer attribute; the verifier catches all
+  // but ui64.
+  Attribute ui64 = builder.getIntegerAttr(builder.getIntegerType(64, false), 9);
+  for (Attribute attr : {ui64, builtin}) {
+    auto op = dyn_cast_or_null<ConstantTimeOp>(
+        dialect->materializeConstant(builder, attr, time, loc));
+    ASSERT_TRUE(op);
+    EXPECT_EQ(op.getValueAttr(), attr);
+    EXPECT_EQ(op.getType(), time);
+    EXPECT_EQ(succeeded(verify(op)), attr == ui64);
+  }
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_EQ(diagnostics[0], "'velk.constant_time' op attribute 'value' failed "
+                            "to satisfy constraint: 64-bit unsigned integer "
+                            "attribute");
+  diagnostics.clear();
+
   // Every other pair is refused, silently.
   const std::pair<Attribute, Type> refused[] = {
       {builtin, l4},

@@ -5,6 +5,7 @@
 
 include "velk/VelkOpBase.td"
 include "velk/VelkConstraints.td"
+include "mlir/Interfaces/InferTypeOpInterface.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
 
 //===----------------------------------------------------------------------===//
@@ -51,6 +52,85 @@ def Velk_UnreachableOp : Velk_ProcedureTerminatorOp<"unreachable"> {
     }
     ```
   }];
+}
+
+//===----------------------------------------------------------------------===//
+// Time values
+//===----------------------------------------------------------------------===//
+
+// The integer a time value converts to and from: `l64`.
+def FourValuedI64 : VelkTypeConstraint<
+    IsIntType<"64, ::orvane::velk::Domain::FourValued">,
+    "64-bit four-valued integer type", "IntType">,
+    BuildableType<"::orvane::velk::IntType::get($_builder.getContext(), 64, "
+                  "::orvane::velk::Domain::FourValued)">;
+
+// A count of femtoseconds. The getter reads the low 64 bits, so that an
+// unverified attribute of another width cannot trip it.
+def TimeValueAttr : TypedUnsignedIntegerAttrBase<
+    UI64, "uint64_t", "64-bit unsigned integer attribute"> {
+  let convertFromStorage = "$_self.getValue().zextOrTrunc(64).getZExtValue()";
+}
+
+def Velk_ConstantTimeOp : Velk_Op<"constant_time", [Pure, ConstantLike]> {
+  let summary = "A time literal";
+  let description = [{
+    A simulation time of `value` femtoseconds, the only time unit.
+
+    ```mlir
+    %t = velk.constant_time 250 fs
+    ```
+  }];
+  let arguments = (ins TimeValueAttr:$value);
+  let results = (outs AnyTimeType:$result);
+  let assemblyFormat = "$value `fs` attr-dict";
+  let hasFolder = 1;
+}
+
+def Velk_TimeBIOp : Velk_Op<"builtin.time"> {
+  let summary = "The current simulation time, `$time`";
+  let description = [{
+    It declares no effects: each occurrence reads the time where it stands,
+    and is never merged, erased or moved.
+
+    ```mlir
+    %now = velk.builtin.time
+    ```
+  }];
+  let results = (outs AnyTimeType:$result);
+  let assemblyFormat = "attr-dict";
+}
+
+def Velk_TimeToLogicOp : Velk_Op<"time_to_logic", [Pure]> {
+  let summary = "A time value as a 64-bit four-valued integer";
+  let description = [{
+    The same 64 bits. Folds a time constant into an integer constant, and
+    `velk.logic_to_time` back to its operand.
+
+    ```mlir
+    %l = velk.time_to_logic %t
+    ```
+  }];
+  let arguments = (ins AnyTimeType:$input);
+  let results = (outs FourValuedI64:$result);
+  let assemblyFormat = "$input attr-dict";
+  let hasFolder = 1;
+}
+
+def Velk_LogicToTimeOp : Velk_Op<"logic_to_time", [Pure]> {
+  let summary = "A 64-bit four-valued integer as a time value";
+  let description = [{
+    The same 64 bits, with X and Z bits read as 0. Folds an integer constant
+    into a time constant, and `velk.time_to_logic` back to its operand.
+
+    ```mlir
+    %t = velk.logic_to_time %l
+    ```
+  }];
+  let arguments = (ins FourValuedI64:$input);
+  let results = (outs AnyTimeType:$result);
+  let assemblyFormat = "$input attr-dict";
+  let hasFolder = 1;
 }
 
 #endif // VELK_CONTROLOPS_TD

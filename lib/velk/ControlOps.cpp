@@ -12,3 +12,31 @@
 using namespace mlir;
 using namespace orvane;
 using namespace orvane::velk;
+
+//===----------------------------------------------------------------------===//
+// Time values
+//===----------------------------------------------------------------------===//
+
+OpFoldResult ConstantTimeOp::fold(FoldAdaptor) { return getValueAttr(); }
+
+OpFoldResult TimeToLogicOp::fold(FoldAdaptor adaptor) {
+  // The value that went in, X and Z bits untouched.
+  if (auto inverse = getInput().getDefiningOp<LogicToTimeOp>())
+    return inverse.getInput();
+  if (auto time = dyn_cast_or_null<IntegerAttr>(adaptor.getInput()))
+    return FVIntegerAttr::get(getContext(), FVInt(time.getValue()));
+  return {};
+}
+
+OpFoldResult LogicToTimeOp::fold(FoldAdaptor adaptor) {
+  if (auto inverse = getInput().getDefiningOp<TimeToLogicOp>())
+    return inverse.getInput();
+  if (auto logic = dyn_cast_or_null<FVIntegerAttr>(adaptor.getInput())) {
+    // X and Z bits both read as 0.
+    APInt bits = logic.getValue().toAPInt(false);
+    auto type = IntegerType::get(getContext(), bits.getBitWidth(),
+                                 IntegerType::Unsigned);
+    return IntegerAttr::get(type, bits);
+  }
+  return {};
+}

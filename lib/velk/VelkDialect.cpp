@@ -26,5 +26,11 @@ Operation *VelkDialect::materializeConstant(OpBuilder &builder, Attribute value,
       return ConstantOp::create(builder, loc, type, attr);
     return nullptr;
   }
+  // The attribute's own integer type is left to the verifier.
+  if (isa<TimeType>(type)) {
+    if (auto attr = dyn_cast<IntegerAttr>(value))
+      return ConstantTimeOp::create(builder, loc, type, attr);
+    return nullptr;
+  }
   return nullptr;
 }
