@@ -212,6 +212,8 @@ def Velk_StructInjectOp : Velk_Op<"struct_inject", [Pure,
     type($newValue)
   }];
   let hasVerifier = 1;
+  let hasFolder = 1;
+  let hasCanonicalizeMethod = 1;
 }
 
 #endif // VELK_AGGREGATEOPS_TD

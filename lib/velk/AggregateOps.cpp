@@ -177,3 +177,62 @@ LogicalResult StructInjectOp::verify() {
                          << " must match struct field type " << member->type;
   return success();
 }
+
+OpFoldResult StructInjectOp::fold(FoldAdaptor adaptor) {
+  auto input = llvm::dyn_cast_if_present<DictionaryAttr>(adaptor.getInput());
+  if (!input || !adaptor.getNewValue())
+    return {};
+  NamedAttrList fields(input);
+  fields.set(getFieldNameAttr(), adaptor.getNewValue());
+  return fields.getDictionary(getContext());
+}
+
+/// Collapses a chain of injections ending in `op`: into one struct_create when
+/// the chain, with the struct_create it may start from, fixes every member;
+/// else into one injection per member when some member is written twice.
+LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
+                                           PatternRewriter &rewriter) {
+  ArrayRef<StructLikeMember> members = getStructMembers(op.getType());
+
+  // The write nearest to `op` wins.
+  SmallPtrSet<Operation *, 8> visited;
+  DenseMap<StringAttr, Value> fields;
+  Value base = op.getResult();
+  while (auto inject = base.getDefiningOp<StructInjectOp>()) {
+    // Injections may feed each other in a graph region.
+    if (!visited.insert(inject).second)
+      return failure();
+    fields.try_emplace(inject.getFieldNameAttr(), inject.getNewValue());
+    base = inject.getInput();
+  }
+  if (auto create = base.getDefiningOp<StructCreateOp>())
+    for (auto [member, field] : llvm::zip(members, create.getFields()))
+      fields.try_emplace(member.name, field);
+
+  // A member that repeats a name cannot be reached by name, so this holds
+  // only for structs whose names are distinct.
+  if (fields.size() == members.size()) {
+    SmallVector<Value> operands;
+    for (const StructLikeMember &member : members)
+      operands.push_back(fields.lookup(member.name));
+    rewriter.replaceOpWithNewOp<StructCreateOp>(op, op.getType(), operands);
+    return success();
+  }
+
+  if (fields.size() == visited.size())
+    return failure();
+
+  // One injection per name, in member order; a name shared by several
+  // members is written once, else the chain would never come to rest.
+  Value result = base;
+  for (const StructLikeMember &member : members) {
+    auto field = fields.find(member.name);
+    if (field == fields.end() || !field->second)
+      continue;
+    result = StructInjectOp::create(rewriter, op.getLoc(), op.getType(), result,
+                                    member.name, field->second);
+    field->second = nullptr;
+  }
+  rewriter.replaceOp(op, result);
+  return success();
+}

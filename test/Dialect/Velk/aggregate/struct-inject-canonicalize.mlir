@@ -1,0 +1,99 @@
+// Region simplification would erase the dead cycle below before the pattern
+// sees it.
+// RUN: velk-opt %s --canonicalize="region-simplify=disabled" --split-input-file | FileCheck %s
+
+// A single member is fixed by one injection, whatever it is injected into.
+// CHECK-LABEL: func.func @single_member
+// CHECK-SAME: (%{{.*}}: !velk.struct<{x: i8}>, %[[V:.*]]: !velk.i8)
+// CHECK-NEXT: %[[S:.*]] = velk.struct_create %[[V]] : !velk.i8 -> struct<{x: i8}>
+// CHECK-NEXT: return %[[S]]
+func.func @single_member(%s: !velk.struct<{x: i8}>, %v: !velk.i8) -> !velk.struct<{x: i8}> {
+  %0 = velk.struct_inject %s, "x", %v : struct<{x: i8}>, i8
+  return %0 : !velk.struct<{x: i8}>
+}
+
+// -----
+
+// The create supplies the members the injection leaves alone.
+// CHECK-LABEL: func.func @over_create
+// CHECK-SAME: (%[[A:.*]]: !velk.i8, %[[B:.*]]: !velk.l1, %[[C:.*]]: !velk.string, %[[V:.*]]: !velk.l1)
+// CHECK-NEXT: %[[S:.*]] = velk.struct_create %[[A]], %[[V]], %[[C]] : !velk.i8, !velk.l1, !velk.string -> ustruct<{x: i8, y: l1, z: string}>
+// CHECK-NEXT: return %[[S]]
+func.func @over_create(%a: !velk.i8, %b: !velk.l1, %c: !velk.string, %v: !velk.l1) -> !velk.ustruct<{x: i8, y: l1, z: string}> {
+  %s = velk.struct_create %a, %b, %c : !velk.i8, !velk.l1, !velk.string -> ustruct<{x: i8, y: l1, z: string}>
+  %0 = velk.struct_inject %s, "y", %v : ustruct<{x: i8, y: l1, z: string}>, l1
+  return %0 : !velk.ustruct<{x: i8, y: l1, z: string}>
+}
+
+// -----
+
+// Every member written, in any order and with repeats: the newest value of
+// each, and the base is not used.
+// CHECK-LABEL: func.func @all_written
+// CHECK-SAME: (%{{.*}}: !velk.struct<{x: i8, y: l1}>, %[[X1:.*]]: !velk.i8, %[[X2:.*]]: !velk.i8, %[[Y:.*]]: !velk.l1)
+// CHECK-NEXT: %[[S:.*]] = velk.struct_create %[[X2]], %[[Y]] : !velk.i8, !velk.l1 -> struct<{x: i8, y: l1}>
+// CHECK-NEXT: return %[[S]]
+func.func @all_written(%s: !velk.struct<{x: i8, y: l1}>, %x1: !velk.i8, %x2: !velk.i8, %y: !velk.l1) -> !velk.struct<{x: i8, y: l1}> {
+  %0 = velk.struct_inject %s, "x", %x1 : struct<{x: i8, y: l1}>, i8
+  %1 = velk.struct_inject %0, "y", %y : struct<{x: i8, y: l1}>, l1
+  %2 = velk.struct_inject %1, "x", %x2 : struct<{x: i8, y: l1}>, i8
+  return %2 : !velk.struct<{x: i8, y: l1}>
+}
+
+// -----
+
+// A repeated write is dropped; the rebuilt chain follows the members, not the
+// writes.
+// CHECK-LABEL: func.func @repeat
+// CHECK-SAME: (%[[S:.*]]: !velk.struct<{x: i8, y: l1, z: i8}>, %{{.*}}: !velk.i8, %[[X2:.*]]: !velk.i8, %[[Y:.*]]: !velk.l1)
+// CHECK-NEXT: %[[A:.*]] = velk.struct_inject %[[S]], "x", %[[X2]]
+// CHECK-NEXT: %[[B:.*]] = velk.struct_inject %[[A]], "y", %[[Y]]
+// CHECK-NEXT: return %[[B]]
+func.func @repeat(%s: !velk.struct<{x: i8, y: l1, z: i8}>, %x1: !velk.i8, %x2: !velk.i8, %y: !velk.l1) -> !velk.struct<{x: i8, y: l1, z: i8}> {
+  %0 = velk.struct_inject %s, "x", %x1 : struct<{x: i8, y: l1, z: i8}>, i8
+  %1 = velk.struct_inject %0, "y", %y : struct<{x: i8, y: l1, z: i8}>, l1
+  %2 = velk.struct_inject %1, "x", %x2 : struct<{x: i8, y: l1, z: i8}>, i8
+  return %2 : !velk.struct<{x: i8, y: l1, z: i8}>
+}
+
+// -----
+
+// Distinct members that leave one unwritten, over anything but a create:
+// nothing to do.
+// CHECK-LABEL: func.func @distinct
+// CHECK-NEXT: velk.struct_inject %{{.*}}, "z"
+// CHECK-NEXT: velk.struct_inject %{{.*}}, "x"
+// CHECK-NEXT: return
+func.func @distinct(%s: !velk.struct<{x: i8, y: l1, z: i8}>, %v: !velk.i8) -> !velk.struct<{x: i8, y: l1, z: i8}> {
+  %0 = velk.struct_inject %s, "z", %v : struct<{x: i8, y: l1, z: i8}>, i8
+  %1 = velk.struct_inject %0, "x", %v : struct<{x: i8, y: l1, z: i8}>, i8
+  return %1 : !velk.struct<{x: i8, y: l1, z: i8}>
+}
+
+// -----
+
+// A name shared by two members is written once, to the first of them, and
+// the rewriting comes to rest (a second injection of the same name would be
+// rebuilt forever).
+// CHECK-LABEL: func.func @shared_name
+// CHECK-SAME: (%[[S:.*]]: !velk.struct<{x: i8, x: i8, y: l1}>, %{{.*}}: !velk.i8, %[[X2:.*]]: !velk.i8)
+// CHECK-NEXT: %[[A:.*]] = velk.struct_inject %[[S]], "x", %[[X2]]
+// CHECK-NEXT: return %[[A]]
+func.func @shared_name(%s: !velk.struct<{x: i8, x: i8, y: l1}>, %x1: !velk.i8, %x2: !velk.i8) -> !velk.struct<{x: i8, x: i8, y: l1}> {
+  %0 = velk.struct_inject %s, "x", %x1 : struct<{x: i8, x: i8, y: l1}>, i8
+  %1 = velk.struct_inject %0, "x", %x2 : struct<{x: i8, x: i8, y: l1}>, i8
+  return %1 : !velk.struct<{x: i8, x: i8, y: l1}>
+}
+
+// -----
+
+// Injections feeding each other in a graph region leave the pattern failing.
+// CHECK-LABEL: module @cycle
+// CHECK: %[[A:.*]] = velk.struct_inject %[[B:.*]], "x"
+// CHECK: %[[B]] = velk.struct_inject %[[A]], "y"
+module @cycle {
+  %x = builtin.unrealized_conversion_cast to !velk.i8
+  %y = builtin.unrealized_conversion_cast to !velk.l1
+  %a = velk.struct_inject %b, "x", %x : struct<{x: i8, y: l1, z: i8}>, i8
+  %b = velk.struct_inject %a, "y", %y : struct<{x: i8, y: l1, z: i8}>, l1
+}

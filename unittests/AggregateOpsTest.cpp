@@ -1,0 +1,180 @@
+//===- AggregateOpsTest.cpp - Builders and folds of aggregate operations --===//
+
+#include "velk/VelkOps.h"
+
+#include "mlir/Dialect/Func/IR/FuncOps.h"
+#include "mlir/IR/Builders.h"
+#include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/Diagnostics.h"
+#include "mlir/IR/MLIRContext.h"
+#include "mlir/IR/Verifier.h"
+
+#include "gtest/gtest.h"
+
+using namespace mlir;
+using namespace orvane;
+using namespace orvane::velk;
+
+namespace {
+
+/// A module holding one function whose arguments have the given types, with
+/// the builder at the end of the function's body.
+class AggregateOpsTest : public ::testing::Test {
+protected:
+  AggregateOpsTest() : builder(&context), loc(UnknownLoc::get(&context)) {
+    context.loadDialect<VelkDialect, func::FuncDialect>();
+    module = ModuleOp::create(loc);
+    builder.setInsertionPointToEnd(module->getBody());
+  }
+
+  SmallVector<Value> values(ArrayRef<Type> types) {
+    auto func = func::FuncOp::create(builder, loc, "f",
+                                     builder.getFunctionType(types, {}));
+    Block *body = func.addEntryBlock();
+    builder.setInsertionPointToEnd(body);
+    return SmallVector<Value>(body->getArguments());
+  }
+
+  IntType intType(unsigned width, Domain domain) {
+    return IntType::get(&context, width, domain);
+  }
+
+  StructType structType(ArrayRef<std::pair<StringRef, Type>> members) {
+    SmallVector<StructLikeMember> list;
+    for (auto [name, type] : members)
+      list.push_back(
+          {builder.getStringAttr(name), llvm::cast<UnpackedType>(type)});
+    return StructType::get(&context, list);
+  }
+
+  Attribute constant(uint64_t value) {
+    return FVIntegerAttr::get(&context, FVInt(APInt(8, value)));
+  }
+
+  /// The fold of `op` given operand constants; null when it does not fold.
+  OpFoldResult fold(Operation *op, ArrayRef<Attribute> constants) {
+    SmallVector<OpFoldResult> results;
+    if (failed(op->fold(constants, results)) || results.empty())
+      return {};
+    return results.front();
+  }
+
+  MLIRContext context;
+  OpBuilder builder;
+  Location loc;
+  OwningOpRef<ModuleOp> module;
+};
+
+TEST_F(AggregateOpsTest, StructFoldsPassDictionaries) {
+  IntType i8 = intType(8, Domain::TwoValued);
+  StructType xy = structType({{"x", i8}, {"y", i8}});
+  auto v = values({i8, i8, xy});
+  StringAttr x = builder.getStringAttr("x"), y = builder.getStringAttr("y");
+  Attribute c1 = constant(1), c2 = constant(2), c3 = constant(3);
+
+  auto create = StructCreateOp::create(builder, loc, xy, {v[0], v[1]});
+  auto dict = llvm::dyn_cast_if_present<DictionaryAttr>(
+      llvm::dyn_cast_if_present<Attribute>(fold(create, {c1, c2})));
+  ASSERT_TRUE(dict);
+  EXPECT_EQ(dict.get(x), c1);
+  EXPECT_EQ(dict.get(y), c2);
+  // One operand without a constant: no fold.
+  EXPECT_FALSE(fold(create, {c1, nullptr}));
+
+  // A member read from the dictionary; without that entry the create below
+  // still answers.
+  auto extract = StructExtractOp::create(builder, loc, i8, "y", create);
+  EXPECT_EQ(llvm::dyn_cast_if_present<Attribute>(fold(extract, {dict})), c2);
+  auto partial = DictionaryAttr::get(&context, {builder.getNamedAttr(x, c1)});
+  EXPECT_EQ(llvm::dyn_cast_if_present<Value>(fold(extract, {partial})), v[1]);
+
+  // Injection replaces an entry or adds a missing one.
+  auto inject = StructInjectOp::create(builder, loc, v[2], "y", v[0]);
+  auto injected = llvm::dyn_cast_if_present<DictionaryAttr>(
+      llvm::dyn_cast_if_present<Attribute>(fold(inject, {dict, c3})));
+  ASSERT_TRUE(injected);
+  EXPECT_EQ(injected.get(x), c1);
+  EXPECT_EQ(injected.get(y), c3);
+  auto added = llvm::dyn_cast_if_present<DictionaryAttr>(
+      llvm::dyn_cast_if_present<Attribute>(fold(inject, {partial, c3})));
+  ASSERT_TRUE(added);
+  EXPECT_EQ(added.get(y), c3);
+  // Neither a constant that is no dictionary nor a missing new value folds.
+  EXPECT_FALSE(fold(inject, {c1, c3}));
+  EXPECT_FALSE(fold(inject, {dict, nullptr}));
+}
+
+TEST_F(AggregateOpsTest, StructCreateFoldsEdgeShapes) {
+  IntType i8 = intType(8, Domain::TwoValued);
+  auto v = values({i8, i8});
+
+  auto empty = StructCreateOp::create(builder, loc, structType({}), {});
+  auto emptyDict = llvm::dyn_cast_if_present<DictionaryAttr>(
+      llvm::dyn_cast_if_present<Attribute>(fold(empty, {})));
+  ASSERT_TRUE(emptyDict);
+  EXPECT_TRUE(emptyDict.empty());
+
+  // A repeated name keeps the first member's constant, as lookups do.
+  auto repeated = StructCreateOp::create(
+      builder, loc, structType({{"x", i8}, {"x", i8}}), {v[0], v[1]});
+  auto dict = llvm::dyn_cast_if_present<DictionaryAttr>(
+      llvm::dyn_cast_if_present<Attribute>(
+          fold(repeated, {constant(1), constant(2)})));
+  ASSERT_TRUE(dict);
+  EXPECT_EQ(dict.size(), 1u);
+  EXPECT_EQ(dict.get("x"), constant(1));
+}
+
+// Canonicalization of the injection would hide this from a lit test.
+TEST_F(AggregateOpsTest, StructExtractDoesNotLookBelowAnotherInjection) {
+  IntType i8 = intType(8, Domain::TwoValued);
+  StructType xy = structType({{"x", i8}, {"y", i8}});
+  auto v = values({i8, i8, i8});
+  auto create = StructCreateOp::create(builder, loc, xy, {v[0], v[1]});
+  auto inject = StructInjectOp::create(builder, loc, create, "x", v[2]);
+  auto extractY = StructExtractOp::create(builder, loc, i8, "y", inject);
+  EXPECT_FALSE(fold(extractY, {nullptr}));
+  auto extractX = StructExtractOp::create(builder, loc, i8, "x", inject);
+  EXPECT_EQ(llvm::dyn_cast_if_present<Value>(fold(extractX, {nullptr})), v[2]);
+}
+
+TEST_F(AggregateOpsTest, ConversionInferenceRefusesOperandsItCannotConvert) {
+  IntType l8 = intType(8, Domain::FourValued);
+  IntType tooWide = intType(IntegerType::kMaxWidth + 1, Domain::TwoValued);
+  auto open = OpenArrayType::get(l8);
+  auto v = values({l8, tooWide, open, builder.getI8Type()});
+
+  SmallVector<std::string> messages;
+  ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
+    messages.push_back(diag.str());
+    return success();
+  });
+  auto infers = [&](auto opTag, Value operand) {
+    using OpT = decltype(opTag);
+    SmallVector<Type> types;
+    return succeeded(OpT::inferReturnTypes(&context, loc, ValueRange{operand},
+                                           nullptr, nullptr, {}, types));
+  };
+  EXPECT_FALSE(infers(ToBuiltinIntOp(), v[0]));
+  EXPECT_FALSE(infers(ToBuiltinIntOp(), v[1]));
+  EXPECT_FALSE(infers(FromBuiltinIntOp(), v[0]));
+  EXPECT_FALSE(infers(PackedToSBVOp(), v[2]));
+  EXPECT_FALSE(infers(PackedToSBVOp(), v[3]));
+  EXPECT_TRUE(infers(FromBuiltinIntOp(), v[3]));
+  ASSERT_EQ(messages.size(), 5u);
+  EXPECT_EQ(messages[1], "'input' must be two-valued integer type of at most "
+                         "16777215 bits, but got '!velk.i16777216'");
+}
+
+// The memory-slot hooks build the conversion from a known result type.
+TEST_F(AggregateOpsTest, SBVToPackedFromResultType) {
+  StructType s = structType({{"a", intType(4, Domain::FourValued)},
+                             {"b", intType(2, Domain::TwoValued)}});
+  auto v = values({intType(6, Domain::FourValued)});
+  auto op = SBVToPackedOp::create(builder, loc, s, v[0]);
+  EXPECT_EQ(op.getType(), s);
+  EXPECT_EQ(op.getInput(), v[0]);
+  EXPECT_TRUE(succeeded(verify(op)));
+}
+
+} // namespace
