@@ -113,31 +113,29 @@ OpFoldResult ConstantOp::fold(FoldAdaptor) { return getValueAttr(); }
 //===----------------------------------------------------------------------===//
 
 namespace {
-/// The values of two constant operands. None unless both are integer
-/// constants of the result's width, which only unverified operations break.
-std::optional<std::pair<FVInt, FVInt>>
-getConstantOperands(Attribute lhs, Attribute rhs, IntType type) {
+bool isKnownZero(const FVInt &value) {
+  return value.isFullyKnown() && value.getRawValue().isZero();
+}
+
+/// Folds two integer constants of the result's width with `compute`. Only
+/// unverified operations hand over constants of another width; they do not
+/// fold. Nor does a result with unknown bits in a two-valued type, since such
+/// a constant would not read back.
+template <typename Compute>
+OpFoldResult foldConstants(Attribute lhs, Attribute rhs, IntType type,
+                           Compute compute) {
   auto lhsAttr = dyn_cast_or_null<FVIntegerAttr>(lhs);
   auto rhsAttr = dyn_cast_or_null<FVIntegerAttr>(rhs);
   if (!lhsAttr || !rhsAttr)
-    return std::nullopt;
+    return {};
   FVInt lhsValue = lhsAttr.getValue(), rhsValue = rhsAttr.getValue();
   if (lhsValue.getBitWidth() != type.getWidth() ||
       rhsValue.getBitWidth() != type.getWidth())
-    return std::nullopt;
-  return std::make_pair(std::move(lhsValue), std::move(rhsValue));
-}
-
-/// The attribute of a folded value. A two-valued type cannot hold unknown
-/// bits: such a constant would not read back, so there is no fold.
-Attribute getFoldedValue(IntType type, const FVInt &value) {
-  if (value.hasUnknown() && type.getDomain() == Domain::TwoValued)
     return {};
-  return FVIntegerAttr::get(type.getContext(), value);
-}
-
-bool isKnownZero(const FVInt &value) {
-  return value.isFullyKnown() && value.getRawValue().isZero();
+  FVInt result = compute(lhsValue, rhsValue);
+  if (result.hasUnknown() && type.getDomain() == Domain::TwoValued)
+    return {};
+  return FVIntegerAttr::get(type.getContext(), result);
 }
 } // namespace
 
@@ -150,31 +148,27 @@ OpFoldResult SubOp::fold(FoldAdaptor adaptor) {
 }
 
 OpFoldResult MulOp::fold(FoldAdaptor adaptor) {
-  auto operands =
-      getConstantOperands(adaptor.getLhs(), adaptor.getRhs(), getType());
-  if (!operands)
-    return {};
-  auto &[lhs, rhs] = *operands;
-  FVInt product(lhs.getRawValue() * rhs.getRawValue(), lhs.getRawUnknown());
-  // Any unknown bit makes the whole product unknown, even against a zero.
-  product.setAllXIfAnyUnknown(rhs);
-  return getFoldedValue(getType(), product);
+  return foldConstants(adaptor.getLhs(), adaptor.getRhs(), getType(),
+                       [](const FVInt &lhs, const FVInt &rhs) {
+                         FVInt product(lhs.getRawValue() * rhs.getRawValue(),
+                                       lhs.getRawUnknown());
+                         // Any unknown bit makes the whole product unknown,
+                         // even against a zero.
+                         product.setAllXIfAnyUnknown(rhs);
+                         return product;
+                       });
 }
 
 OpFoldResult DivUOp::fold(FoldAdaptor adaptor) {
-  auto operands =
-      getConstantOperands(adaptor.getLhs(), adaptor.getRhs(), getType());
-  if (!operands)
-    return {};
-  return getFoldedValue(getType(), operands->first.udiv(operands->second));
+  return foldConstants(
+      adaptor.getLhs(), adaptor.getRhs(), getType(),
+      [](const FVInt &lhs, const FVInt &rhs) { return lhs.udiv(rhs); });
 }
 
 OpFoldResult DivSOp::fold(FoldAdaptor adaptor) {
-  auto operands =
-      getConstantOperands(adaptor.getLhs(), adaptor.getRhs(), getType());
-  if (!operands)
-    return {};
-  return getFoldedValue(getType(), operands->first.sdiv(operands->second));
+  return foldConstants(
+      adaptor.getLhs(), adaptor.getRhs(), getType(),
+      [](const FVInt &lhs, const FVInt &rhs) { return lhs.sdiv(rhs); });
 }
 
 //===----------------------------------------------------------------------===//
