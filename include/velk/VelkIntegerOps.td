@@ -207,6 +207,7 @@ def Velk_ModSOp : Velk_BinaryOp<"mods"> {
 
 class Velk_PowOp<string mnemonic> : Velk_BinaryOp<mnemonic> {
   let hasFolder = 1;
+  let hasCanonicalizeMethod = 1;
 }
 
 def Velk_PowUOp : Velk_PowOp<"powu"> {

@@ -202,6 +202,47 @@ OpFoldResult PowSOp::fold(FoldAdaptor adaptor) {
   return powCommonFolding(getContext(), adaptor.getLhs(), adaptor.getRhs());
 }
 
+/// A constant base of 2 without unknown bits, read unsigned.
+static bool isConstantTwo(Value base) {
+  auto constant = base.getDefiningOp<ConstantOp>();
+  if (!constant)
+    return false;
+  FVInt value = constant.getValue();
+  return value.isFullyKnown() && value.getRawValue() == 2;
+}
+
+// 2 ** n is 1 << n.
+LogicalResult PowUOp::canonicalize(PowUOp op, PatternRewriter &rewriter) {
+  if (!isConstantTwo(op.getLhs()))
+    return failure();
+  Location loc = op.getLoc();
+  auto type = cast<IntType>(op.getRhs().getType());
+  auto one = ConstantOp::create(rewriter, loc, type, 1, /*isSigned=*/true);
+  rewriter.replaceOpWithNewOp<ShlOp>(op, one, op.getRhs());
+  return success();
+}
+
+// 2 ** n is 0 for a negative n, else 1 << n.
+LogicalResult PowSOp::canonicalize(PowSOp op, PatternRewriter &rewriter) {
+  if (!isConstantTwo(op.getLhs()))
+    return failure();
+  Location loc = op.getLoc();
+  Value exponent = op.getRhs();
+  auto type = cast<IntType>(exponent.getType());
+  auto one = ConstantOp::create(rewriter, loc, type, 1, /*isSigned=*/true);
+  auto zero = ConstantOp::create(rewriter, loc, type, 0, /*isSigned=*/true);
+  auto shift = ShlOp::create(rewriter, loc, one, exponent);
+  auto isNegative = SltOp::create(rewriter, loc, exponent, zero);
+  auto conditional = ConditionalOp::create(
+      rewriter, loc, op.getLhs().getType(), isNegative);
+  rewriter.replaceOp(op, conditional);
+  rewriter.createBlock(&conditional.getTrueRegion());
+  YieldOp::create(rewriter, loc, zero);
+  rewriter.createBlock(&conditional.getFalseRegion());
+  YieldOp::create(rewriter, loc, shift);
+  return success();
+}
+
 //===----------------------------------------------------------------------===//
 // Boolean cast
 //===----------------------------------------------------------------------===//

@@ -18,8 +18,10 @@ using namespace orvane::velk;
 //===----------------------------------------------------------------------===//
 
 LogicalResult GlobalVariableOp::verifyRegions() {
+  // The single-block check has already refused an empty block; this hook
+  // does not rely on it.
   Block *init = getInitBlock();
-  if (init && !isa<YieldOp>(init->back()))
+  if (init && (init->empty() || !isa<YieldOp>(init->back())))
     return emitOpError() << "must have a 'velk.yield' terminator";
   return success();
 }

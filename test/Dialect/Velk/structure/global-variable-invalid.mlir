@@ -48,7 +48,24 @@ velk.global_variable @g : !velk.l8 init {
 
 // -----
 
-// The initializer is isolated from above.
+// The yields of a conditional inside an initializer answer to the
+// conditional; the initializer's own yield to the global.
+velk.global_variable @g : !velk.l8 init {
+  %c = velk.constant 1 : i1
+  %0 = velk.conditional %c : i1 -> i8 {
+    %1 = velk.constant 42 : i8
+    velk.yield %1 : i8
+  } {
+    %1 = velk.constant 7 : i8
+    velk.yield %1 : i8
+  }
+  // expected-error @+1 {{'velk.yield' op yields '!velk.i8', but parent expects '!velk.l8'}}
+  velk.yield %0 : i8
+}
+
+// -----
+
+// A symbol needs a symbol table around it.
 func.func @f(%a: !velk.l8) {
   // expected-error @+1 {{'velk.global_variable' op symbol's parent must have the SymbolTable trait}}
   velk.global_variable @g : !velk.l8
@@ -57,6 +74,7 @@ func.func @f(%a: !velk.l8) {
 
 // -----
 
+// The initializer is isolated from above.
 func.func @f(%a: !velk.l8) {
   "test.holder"() ({
     // expected-note @+1 {{required by region isolation constraints}}
