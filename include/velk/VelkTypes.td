@@ -209,6 +209,11 @@ class VelkStructLikeType<string name, string keyword, bit packed>
   let parameters = (ins StructLikeMembersParameter:$members);
   let assemblyFormat = "`<` custom<Members>($members) `>`";
   let genVerifyDecl = packed;
+  // MLIR's default `get` verifies in assertion builds; ours never does, only
+  // `getChecked` (and so the parser) refuses unpacked members.
+  let skipDefaultBuilders = packed;
+  let builders = !if(packed, [TypeBuilder<(ins
+      "::llvm::ArrayRef<::orvane::velk::StructLikeMember>":$members)>], []);
   let extraClassDeclaration = [{
     /// The position of the first member named `name`.
     std::optional<uint32_t> getFieldIndex(::mlir::StringAttr name) const;

@@ -137,6 +137,11 @@ static std::optional<unsigned> getArrayBitSize(unsigned size, Type element) {
   return total;
 }
 
+/// Any width but f32 reads as 64.
+static unsigned getRealBits(RealType type) {
+  return type.getWidth() == RealWidth::f32 ? 32u : 64u;
+}
+
 std::optional<unsigned> orvane::velk::getBitSize(Type type) {
   if (!type)
     return std::nullopt;
@@ -144,9 +149,7 @@ std::optional<unsigned> orvane::velk::getBitSize(Type type) {
       .Case<VoidType>([](auto) { return 0u; })
       .Case<IntType>([](IntType type) { return type.getWidth(); })
       .Case<TimeType>([](auto) { return 64u; })
-      .Case<RealType>([](RealType type) {
-        return type.getWidth() == RealWidth::f32 ? 32u : 64u;
-      })
+      .Case<RealType>([](RealType type) { return getRealBits(type); })
       .Case<ArrayType, UnpackedArrayType>([](auto type) {
         return getArrayBitSize(type.getSize(), type.getElementType());
       })
@@ -157,7 +160,9 @@ std::optional<unsigned> orvane::velk::getBitSize(Type type) {
       .Default([](Type) { return std::nullopt; });
 }
 
-Domain UnpackedType::getDomain() const { return orvane::velk::getDomain(*this); }
+Domain UnpackedType::getDomain() const {
+  return orvane::velk::getDomain(*this);
+}
 
 std::optional<unsigned> UnpackedType::getBitSize() const {
   return orvane::velk::getBitSize(*this);
@@ -212,7 +217,7 @@ bool orvane::velk::isIntType(Type type, unsigned width, Domain domain) {
 
 bool orvane::velk::isRealType(Type type, unsigned width) {
   auto realType = llvm::dyn_cast<RealType>(type);
-  return realType && static_cast<unsigned>(realType.getWidth()) == width;
+  return realType && getRealBits(realType) == width;
 }
 
 //===----------------------------------------------------------------------===//
@@ -229,15 +234,25 @@ verifyAllMembersPacked(function_ref<InFlightDiagnostic()> emitError,
   return emitError() << "StructType/UnionType members must be packed types";
 }
 
-LogicalResult StructType::verify(function_ref<InFlightDiagnostic()> emitError,
-                                 ArrayRef<StructLikeMember> members) {
-  return verifyAllMembersPacked(emitError, members);
-}
+// `get` goes to the uniquer directly: MLIR's `Base::get` would verify in
+// assertion builds.
+#define VELK_PACKED_STRUCT_LIKE_BUILDERS(TYPE)                                 \
+  TYPE TYPE::get(MLIRContext *context, ArrayRef<StructLikeMember> members) {   \
+    return mlir::detail::TypeUniquer::get<TYPE>(context, members);             \
+  }                                                                            \
+  TYPE TYPE::getChecked(function_ref<InFlightDiagnostic()> emitError,          \
+                        MLIRContext *context,                                  \
+                        ArrayRef<StructLikeMember> members) {                  \
+    return Base::getChecked(emitError, context, members);                      \
+  }                                                                            \
+  LogicalResult TYPE::verify(function_ref<InFlightDiagnostic()> emitError,     \
+                             ArrayRef<StructLikeMember> members) {             \
+    return verifyAllMembersPacked(emitError, members);                         \
+  }
 
-LogicalResult UnionType::verify(function_ref<InFlightDiagnostic()> emitError,
-                                ArrayRef<StructLikeMember> members) {
-  return verifyAllMembersPacked(emitError, members);
-}
+VELK_PACKED_STRUCT_LIKE_BUILDERS(StructType)
+VELK_PACKED_STRUCT_LIKE_BUILDERS(UnionType)
+#undef VELK_PACKED_STRUCT_LIKE_BUILDERS
 
 static std::optional<uint32_t>
 getMemberIndex(ArrayRef<StructLikeMember> members, StringAttr name) {
@@ -296,7 +311,8 @@ getReferencedStructMembers(RefType type) {
       .Default([](Type) { return std::nullopt; });
 }
 
-std::optional<DenseMap<Attribute, Type>> RefType::getSubelementIndexMap() const {
+std::optional<DenseMap<Attribute, Type>>
+RefType::getSubelementIndexMap() const {
   if (auto members = getReferencedStructMembers(*this))
     return getAllSubelementIndexMap(*members);
   return std::nullopt;
