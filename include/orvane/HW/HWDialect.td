@@ -13,6 +13,12 @@ def HW_Dialect : Dialect {
     Holds what several hardware dialects share, such as the signature type of
     a module.
   }];
+
+  let useDefaultTypePrinterParser = 1;
+  let extraClassDeclaration = [{
+  private:
+    void registerTypes();
+  }];
 }
 
 #endif // ORVANE_HW_DIALECT_TD

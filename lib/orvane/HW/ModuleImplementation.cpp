@@ -1,0 +1,99 @@
+//===- ModuleImplementation.cpp - Text form of module signatures ----------===//
+
+#include "orvane/HW/ModuleImplementation.h"
+
+#include "mlir/IR/Builders.h"
+
+using namespace mlir;
+using namespace orvane::hw;
+using namespace orvane::hw::module_like_impl;
+
+ParseResult module_like_impl::parseModuleSignature(
+    OpAsmParser &parser, SmallVectorImpl<PortParse> &ports,
+    TypeAttr &moduleType) {
+  MLIRContext *context = parser.getContext();
+  auto parsePort = [&]() -> ParseResult {
+    SMLoc loc = parser.getCurrentLocation();
+    StringRef keyword;
+    PortParse port;
+    if (parser.parseKeyword(&keyword))
+      return failure();
+    std::optional<ModulePort::Direction> dir = symbolizeDirection(keyword);
+    if (!dir)
+      return parser.emitError(loc, "expected port direction 'in', 'out' or "
+                                   "'inout', but found '")
+             << keyword << "'";
+    port.direction = *dir;
+
+    std::string name;
+    if (*dir == ModulePort::Direction::Output) {
+      if (parser.parseKeywordOrString(&name) ||
+          parser.parseColonType(port.type))
+        return failure();
+    } else {
+      if (parser.parseArgument(port))
+        return failure();
+      if (succeeded(parser.parseOptionalKeyword("name"))) {
+        if (parser.parseString(&name))
+          return failure();
+      } else {
+        name = port.ssaName.name.drop_front().str();
+      }
+      if (parser.parseColonType(port.type))
+        return failure();
+    }
+    port.name = StringAttr::get(context, name);
+    ports.push_back(std::move(port));
+    return success();
+  };
+  if (parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren, parsePort))
+    return failure();
+
+  auto portList = llvm::map_to_vector(ports, [](const PortParse &port) {
+    return ModulePort{port.name, port.type, port.direction};
+  });
+  moduleType = TypeAttr::get(ModuleType::get(context, portList));
+  return success();
+}
+
+void module_like_impl::printModuleSignatureNew(OpAsmPrinter &printer,
+                                               Region &body,
+                                               ModuleType moduleType,
+                                               ArrayRef<Attribute> portAttrs,
+                                               ArrayRef<Location> portLocs) {
+  Block *entry = body.empty() ? nullptr : &body.front();
+  unsigned input = 0;
+  printer << '(';
+  llvm::interleaveComma(
+      moduleType.getPorts(), printer, [&](const ModulePort &port) {
+        printer << stringifyDirection(port.dir) << ' ';
+        if (port.isOutput()) {
+          printer.printKeywordOrString(port.name.getValue());
+          printer << " : ";
+          printer.printType(port.type);
+          return;
+        }
+
+        // The argument's SSA name carries the port name unless the printer
+        // had to change it; a body without this argument (possible through
+        // builders or the generic form) gets a stand-in name.
+        unsigned index = input++;
+        std::string ssaName;
+        llvm::raw_string_ostream os(ssaName);
+        if (entry && index < entry->getNumArguments()) {
+          BlockArgument arg = entry->getArgument(index);
+          printer.printOperand(arg, os);
+          printer.printRegionArgument(arg, {}, /*omitType=*/true);
+        } else {
+          os << "%in" << index;
+          printer << ssaName;
+        }
+        if (StringRef(ssaName).drop_front() != port.name.getValue()) {
+          printer << " name ";
+          printer.printString(port.name.getValue());
+        }
+        printer << " : ";
+        printer.printType(port.type);
+      });
+  printer << ')';
+}
