@@ -16,6 +16,7 @@
 #include "mlir/Interfaces/MemorySlotInterfaces.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 
+#include "orvane/HW/HWTypes.h"
 #include "velk/VelkAttributes.h"
 #include "velk/VelkDialect.h"
 #include "velk/VelkTypes.h"

@@ -6,6 +6,9 @@
 
 #include "velk/VelkOps.h"
 
+#include "orvane/HW/ModuleImplementation.h"
+#include "orvane/Support/CustomDirectives.h"
+
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/PatternMatch.h"
 
@@ -49,4 +52,384 @@ GetGlobalVariableOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
                          << getGlobalNameAttr() << " is of type "
                          << global.getType();
   return success();
+}
+
+/// Offers `name` as the SSA name of `result` unless it is absent or empty.
+static void offerName(Value result, StringAttr name,
+                      OpAsmSetValueNameFn setNameFn) {
+  if (name && !name.empty())
+    setNameFn(result, name.getValue());
+}
+
+//===----------------------------------------------------------------------===//
+// SVModuleOp
+//===----------------------------------------------------------------------===//
+
+ParseResult SVModuleOp::parse(OpAsmParser &parser, OperationState &result) {
+  MLIRContext *context = parser.getContext();
+  Properties &props = result.getOrAddProperties<Properties>();
+
+  NamedAttrList visibility;
+  (void)impl::parseOptionalVisibilityKeyword(parser, visibility);
+  if (Attribute attr = visibility.get(getSymVisibilityAttrName(result.name)))
+    props.sym_visibility = cast<StringAttr>(attr);
+
+  StringAttr name;
+  if (parser.parseSymbolName(name))
+    return failure();
+  props.sym_name = name;
+
+  SmallVector<hw::module_like_impl::PortParse> ports;
+  TypeAttr moduleType;
+  if (hw::module_like_impl::parseModuleSignature(parser, ports, moduleType))
+    return failure();
+  props.module_type = moduleType;
+
+  SMLoc attrLoc = parser.getCurrentLocation();
+  if (parser.parseOptionalAttrDictWithKeyword(result.attributes) ||
+      failed(verifyInherentAttrs(result.name, result.attributes, [&]() {
+        return parser.emitError(attrLoc)
+               << "'" << result.name.getStringRef() << "' op ";
+      })))
+    return failure();
+
+  SmallVector<OpAsmParser::Argument> args;
+  for (hw::module_like_impl::PortParse &port : ports)
+    if (port.direction != hw::ModulePort::Direction::Output)
+      args.push_back(port);
+  Region *body = result.addRegion();
+  if (parser.parseRegion(*body, args, /*enableNameShadowing=*/false))
+    return failure();
+
+  Builder builder(context);
+  ensureTerminator(*body, builder, result.location);
+  return success();
+}
+
+void SVModuleOp::print(OpAsmPrinter &printer) {
+  printer << ' ';
+  if (StringAttr visibility = getSymVisibilityAttr())
+    printer << visibility.getValue() << ' ';
+  printer.printSymbolName(getSymName());
+  hw::module_like_impl::printModuleSignatureNew(printer, getBodyRegion(),
+                                                getModuleType(), {}, {});
+  printer.printOptionalAttrDictWithKeyword(
+      (*this)->getAttrs(), {getSymNameAttrName(), getModuleTypeAttrName(),
+                            getSymVisibilityAttrName()});
+  printer << ' ';
+  printer.printRegion(getBodyRegion(), /*printEntryBlockArgs=*/false,
+                      /*printBlockTerminators=*/true);
+}
+
+OutputOp SVModuleOp::getOutputOp() {
+  return cast<OutputOp>(getBody()->getTerminator());
+}
+
+void SVModuleOp::getAsmBlockArgumentNames(Region &region,
+                                          OpAsmSetValueNameFn setNameFn) {
+  auto moduleType = dyn_cast_or_null<hw::ModuleType>(
+      getModuleTypeAttr() ? getModuleTypeAttr().getValue() : Type());
+  if (&region != &getBodyRegion() || !moduleType)
+    return;
+  // The body may have more arguments than the type has inputs (generic form,
+  // builders): those stay unnamed.
+  for (BlockArgument arg : region.getArguments())
+    offerName(arg, moduleType.getInputNameAttr(arg.getArgNumber()), setNameFn);
+}
+
+//===----------------------------------------------------------------------===//
+// OutputOp
+//===----------------------------------------------------------------------===//
+
+LogicalResult OutputOp::verify() {
+  auto module = cast<SVModuleOp>((*this)->getParentOp());
+  SmallVector<Type> outputTypes = module.getModuleType().getOutputTypes();
+  if (getNumOperands() != outputTypes.size())
+    return emitOpError("has ")
+           << getNumOperands() << " operands, but enclosing module @"
+           << module.getSymName() << " has " << outputTypes.size()
+           << " outputs";
+  for (auto [i, operand, expected] :
+       llvm::enumerate(getOperandTypes(), outputTypes))
+    if (operand != expected)
+      return emitOpError("operand ")
+             << i << " (" << operand << ") does not match output type ("
+             << expected << ") of module @" << module.getSymName();
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// InstanceOp
+//===----------------------------------------------------------------------===//
+
+ParseResult InstanceOp::parse(OpAsmParser &parser, OperationState &result) {
+  Properties &props = result.getOrAddProperties<Properties>();
+  if (parser.parseAttribute(props.instanceName) ||
+      parser.parseAttribute(props.moduleName))
+    return failure();
+
+  SmallVector<OpAsmParser::UnresolvedOperand> inputs;
+  SmallVector<Type> inputTypes, outputTypes;
+  SMLoc inputsLoc = parser.getCurrentLocation();
+  if (parseInputPortList(parser, inputs, inputTypes, props.inputNames) ||
+      parser.resolveOperands(inputs, inputTypes, inputsLoc, result.operands) ||
+      parser.parseArrow() ||
+      parseOutputPortList(parser, outputTypes, props.outputNames))
+    return failure();
+  result.addTypes(outputTypes);
+
+  SMLoc attrLoc = parser.getCurrentLocation();
+  if (parser.parseOptionalAttrDict(result.attributes) ||
+      failed(verifyInherentAttrs(result.name, result.attributes, [&]() {
+        return parser.emitError(attrLoc)
+               << "'" << result.name.getStringRef() << "' op ";
+      })))
+    return failure();
+  return success();
+}
+
+void InstanceOp::print(OpAsmPrinter &printer) {
+  printer << ' ';
+  printer.printAttribute(getInstanceNameAttr());
+  printer << ' ';
+  printer.printAttribute(getModuleNameAttr());
+  printInputPortList(printer, *this, getInputs(), getInputs().getTypes(),
+                     getInputNamesAttr());
+  printer << " -> ";
+  printOutputPortList(printer, *this, getResultTypes(), getOutputNamesAttr());
+  printer.printOptionalAttrDict(
+      (*this)->getAttrs(), {getInstanceNameAttrName(), getModuleNameAttrName(),
+                            getInputNamesAttrName(), getOutputNamesAttrName()});
+}
+
+void InstanceOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
+  ArrayAttr outputNames = getOutputNamesAttr();
+  StringAttr instanceName = getInstanceNameAttr();
+  if (!outputNames || !instanceName)
+    return;
+  for (auto [result, attr] : llvm::zip(getResults(), outputNames)) {
+    auto name = dyn_cast<StringAttr>(attr);
+    if (name && !name.empty())
+      setNameFn(result, (instanceName.getValue() + "." + name.getValue()).str());
+  }
+}
+
+LogicalResult
+InstanceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  Operation *target =
+      symbolTable.lookupNearestSymbolFrom(*this, getModuleNameAttr());
+  if (!target)
+    return emitOpError("references unknown symbol @") << getModuleName();
+  auto module = dyn_cast<SVModuleOp>(target);
+  if (!module)
+    return emitOpError("must reference a 'velk.module', but @")
+           << getModuleName() << " is a '" << target->getName() << "'";
+
+  hw::ModuleType moduleType = module.getModuleType();
+  SmallVector<Type> inputTypes = moduleType.getInputTypes();
+  if (getNumOperands() != inputTypes.size())
+    return emitOpError("has ")
+           << getNumOperands() << " operands, but target module @"
+           << module.getSymName() << " has " << inputTypes.size()
+           << " inputs";
+  for (auto [i, actual, expected] :
+       llvm::enumerate(getOperandTypes(), inputTypes))
+    if (actual != expected)
+      return emitOpError("operand ")
+             << i << " (" << actual << ") does not match input type ("
+             << expected << ") of module @" << module.getSymName();
+
+  SmallVector<Type> outputTypes = moduleType.getOutputTypes();
+  if (getNumResults() != outputTypes.size())
+    return emitOpError("has ")
+           << getNumResults() << " results, but target module @"
+           << module.getSymName() << " has " << outputTypes.size()
+           << " outputs";
+  for (auto [i, actual, expected] :
+       llvm::enumerate(getResultTypes(), outputTypes))
+    if (actual != expected)
+      return emitOpError("result ")
+             << i << " (" << actual << ") does not match output type ("
+             << expected << ") of module @" << module.getSymName();
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Storage declarations
+//===----------------------------------------------------------------------===//
+
+namespace {
+/// What the users of a variable or net are, as far as dissolving it goes.
+struct StorageUsers {
+  /// The one `velk.assign` that drives the storage, if any.
+  ContinuousAssignOp driver;
+  /// Whether every user other than the driver is a `velk.read`.
+  bool onlyReads = true;
+};
+} // namespace
+
+/// Classifies the users of `storage`; fails when one stands in another block
+/// or when more than one `velk.assign` drives it.
+static FailureOr<StorageUsers> classifyUsers(Operation *storage) {
+  StorageUsers users;
+  Value ref = storage->getResult(0);
+  for (OpOperand &use : ref.getUses()) {
+    Operation *user = use.getOwner();
+    if (user->getBlock() != storage->getBlock())
+      return failure();
+    if (auto assign = dyn_cast<ContinuousAssignOp>(user);
+        assign && assign.getDst() == ref) {
+      if (users.driver)
+        return failure();
+      users.driver = assign;
+      continue;
+    }
+    if (!isa<ReadOp>(user))
+      users.onlyReads = false;
+  }
+  return users;
+}
+
+/// Whether `value` is read from `ref` itself, as in storage driven by its
+/// own value; dissolving such storage would replace the read by itself.
+static bool isReadOf(Value value, Value ref) {
+  auto read = value.getDefiningOp<ReadOp>();
+  return read && read.getInput() == ref;
+}
+
+/// Replaces `storage`, whose remaining users are reads, by `value` (wrapped
+/// in a named copy when `name` is not empty) and erases it.
+static void dissolveStorage(Operation *storage, Value value, StringAttr name,
+                            PatternRewriter &rewriter) {
+  Value ref = storage->getResult(0);
+  assert(!isReadOf(value, ref) && "storage driven by its own value");
+  if (name && !name.empty())
+    value = AssignedVariableOp::create(rewriter, storage->getLoc(), name, value);
+  for (Operation *read : llvm::make_early_inc_range(ref.getUsers()))
+    rewriter.replaceOp(read, value);
+  rewriter.eraseOp(storage);
+}
+
+//===----------------------------------------------------------------------===//
+// VariableOp
+//===----------------------------------------------------------------------===//
+
+void VariableOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
+  offerName(getResult(), getNameAttr(), setNameFn);
+}
+
+LogicalResult VariableOp::canonicalize(VariableOp op,
+                                       PatternRewriter &rewriter) {
+  // Where operations run in order, an initial value is the first blocking
+  // assignment.
+  Value initial = op.getInitial();
+  if (initial && mayHaveSSADominance(*op->getParentRegion())) {
+    rewriter.modifyOpInPlace(op, [&] { op.getInitialMutable().clear(); });
+    rewriter.setInsertionPointAfter(op);
+    BlockingAssignOp::create(rewriter, initial.getLoc(), op.getResult(),
+                             initial);
+    return success();
+  }
+
+  // A variable driven by one continuous assignment and otherwise only read
+  // is the driven value.
+  FailureOr<StorageUsers> users = classifyUsers(op);
+  if (failed(users) || !users->driver || !users->onlyReads)
+    return failure();
+  Value value = users->driver.getSrc();
+  if (isReadOf(value, op.getResult()))
+    return failure();
+  rewriter.eraseOp(users->driver);
+  dissolveStorage(op, value, op.getNameAttr(), rewriter);
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// NetOp
+//===----------------------------------------------------------------------===//
+
+void NetOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
+  offerName(getResult(), getNameAttr(), setNameFn);
+}
+
+LogicalResult NetOp::canonicalize(NetOp op, PatternRewriter &rewriter) {
+  FailureOr<StorageUsers> users = classifyUsers(op);
+  if (failed(users))
+    return failure();
+
+  // The single driver becomes the net declaration assignment.
+  bool changed = false;
+  if (ContinuousAssignOp driver = users->driver) {
+    if (op.getAssignment())
+      return failure();
+    rewriter.modifyOpInPlace(
+        op, [&] { op.getAssignmentMutable().assign(driver.getSrc()); });
+    rewriter.eraseOp(driver);
+    changed = true;
+  }
+
+  // A net that is otherwise only read is its assigned value.
+  Value value = op.getAssignment();
+  if (!users->onlyReads || !value || isReadOf(value, op.getResult()))
+    return success(changed);
+  dissolveStorage(op, value, op.getNameAttr(), rewriter);
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// AssignedVariableOp
+//===----------------------------------------------------------------------===//
+
+void AssignedVariableOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
+  offerName(getResult(), getNameAttr(), setNameFn);
+}
+
+/// The signature of the module whose body holds `block`, if it is one.
+static hw::ModuleType getEnclosingModuleType(Block *block) {
+  auto module = dyn_cast_or_null<SVModuleOp>(block->getParentOp());
+  if (!module || !module.getModuleTypeAttr())
+    return {};
+  return dyn_cast<hw::ModuleType>(module.getModuleTypeAttr().getValue());
+}
+
+LogicalResult AssignedVariableOp::canonicalize(AssignedVariableOp op,
+                                               PatternRewriter &rewriter) {
+  StringAttr name = op.getNameAttr();
+  Value input = op.getInput();
+
+  // A copy of a copy of the same name.
+  if (auto copy = input.getDefiningOp<AssignedVariableOp>();
+      copy && copy != op && copy.getNameAttr() == name) {
+    rewriter.replaceOp(op, copy);
+    return success();
+  }
+
+  // A copy of the module input port of the same name.
+  if (auto arg = dyn_cast<BlockArgument>(input)) {
+    if (hw::ModuleType moduleType = getEnclosingModuleType(arg.getOwner())) {
+      StringAttr portName = moduleType.getInputNameAttr(arg.getArgNumber());
+      if (portName && portName == name) {
+        rewriter.replaceOp(op, input);
+        return success();
+      }
+    }
+  }
+
+  // A copy feeding the module output port of the same name. A copy of its
+  // own result (graph regions allow it) has nothing else to stand for.
+  if (input == op.getResult())
+    return failure();
+  for (OpOperand &use : op->getUses()) {
+    if (!isa<OutputOp>(use.getOwner()))
+      continue;
+    hw::ModuleType moduleType = getEnclosingModuleType(use.getOwner()->getBlock());
+    if (!moduleType)
+      return failure();
+    StringAttr portName = moduleType.getOutputNameAttr(use.getOperandNumber());
+    if (portName && portName == name) {
+      rewriter.replaceOp(op, input);
+      return success();
+    }
+  }
+  return failure();
 }

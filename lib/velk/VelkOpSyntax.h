@@ -11,6 +11,10 @@
 
 #include "mlir/IR/OpImplementation.h"
 
+// `custom<ImplicitSSAName>`: the optional `name` of variables, nets and
+// assigned variables.
+#include "orvane/Support/CustomDirectives.h"
+
 namespace orvane {
 namespace velk {
 
