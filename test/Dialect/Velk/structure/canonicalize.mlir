@@ -121,6 +121,38 @@ func.func @initial(%c: !velk.l8 loc("init")) -> !velk.l8 {
 
 // -----
 
+// Inside a procedure.
+// CHECK-LABEL: velk.module @initial_in_procedure
+// CHECK:         velk.procedure initial {
+// CHECK-NEXT:      %x = velk.variable : <l8>
+// CHECK-NEXT:      velk.blocking_assign %x, %c : l8
+// CHECK-NEXT:      velk.nonblocking_assign %x, %c : l8
+velk.module @initial_in_procedure(in %c : !velk.l8) {
+  velk.procedure initial {
+    %x = velk.variable %c : <l8>
+    velk.nonblocking_assign %x, %c : l8
+    velk.return
+  }
+}
+
+// -----
+
+// A read inside a nested region keeps the variable.
+// CHECK-LABEL: velk.module @nested_read
+// CHECK-NEXT:    %x = velk.variable : <l8>
+// CHECK-NEXT:    velk.assign %x, %c : l8
+velk.module @nested_read(in %c : !velk.l8, in %y : !velk.ref<l8>) {
+  %x = velk.variable : <l8>
+  velk.assign %x, %c : l8
+  velk.procedure always {
+    %0 = velk.read %x : <l8>
+    velk.nonblocking_assign %y, %0 : l8
+    velk.return
+  }
+}
+
+// -----
+
 // CHECK-LABEL: velk.module @initial_in_module
 // CHECK-NEXT:    %x = velk.variable %c : <l8>
 velk.module @initial_in_module(in %c : !velk.l8, out q : !velk.l8) {

@@ -207,3 +207,14 @@ func.func @f(%x: !velk.ref<l8>, %v: !velk.format_string) {
   velk.blocking_assign %x, %v : format_string
   return
 }
+
+// -----
+
+// Only the immediate parent counts.
+velk.module @m(in %x : !velk.ref<l8>, in %v : !velk.l8) {
+  velk.procedure initial {
+    // expected-error @+1 {{'velk.assign' op expects parent op 'velk.module'}}
+    velk.assign %x, %v : l8
+    velk.return
+  }
+}
