@@ -64,6 +64,8 @@ ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
   if (parser.parseColon() || parser.parseCustomTypeWithFallback(type))
     return failure();
 
+  // Widening repeats the top bit, an X included; narrowing drops only bits
+  // the value does not need.
   unsigned width = type.getWidth();
   if (width < value.getBitWidth()) {
     unsigned needed =
@@ -72,14 +74,12 @@ ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
       return parser.emitError(literalLoc)
              << "value requires " << needed
              << " bits, but result type only has " << width;
-    value = value.trunc(width);
-  } else if (width > value.getBitWidth()) {
-    value = value.sext(width);
   }
+  value = value.sextOrTrunc(width);
 
   if (value.hasUnknown() && type.getDomain() != Domain::FourValued)
     return parser.emitError(literalLoc)
-           << "value contains X or Z bits, but result type " << Type(type)
+           << "value contains X or Z bits, but result type " << type
            << " only allows two-valued bits";
 
   result.addAttribute(valueName,
