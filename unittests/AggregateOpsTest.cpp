@@ -160,8 +160,11 @@ TEST_F(AggregateOpsTest, ConversionInferenceRefusesOperandsItCannotConvert) {
   EXPECT_FALSE(infers(FromBuiltinIntOp(), v[0]));
   EXPECT_FALSE(infers(PackedToSBVOp(), v[2]));
   EXPECT_FALSE(infers(PackedToSBVOp(), v[3]));
+  EXPECT_FALSE(infers(IntToLogicOp(), v[0]));
+  EXPECT_FALSE(infers(LogicToIntOp(), v[3]));
   EXPECT_TRUE(infers(FromBuiltinIntOp(), v[3]));
-  ASSERT_EQ(messages.size(), 5u);
+  EXPECT_TRUE(infers(LogicToIntOp(), v[0]));
+  ASSERT_EQ(messages.size(), 7u);
   EXPECT_EQ(messages[1], "'input' must be two-valued integer type of at most "
                          "16777215 bits, but got '!velk.i16777216'");
 }
@@ -175,6 +178,61 @@ TEST_F(AggregateOpsTest, SBVToPackedFromResultType) {
   EXPECT_EQ(op.getType(), s);
   EXPECT_EQ(op.getInput(), v[0]);
   EXPECT_TRUE(succeeded(verify(op)));
+}
+
+TEST_F(AggregateOpsTest, WidthChangesDeclineConstantsOfAnotherWidth) {
+  IntType l4 = intType(4, Domain::FourValued),
+          l8 = intType(8, Domain::FourValued);
+  auto v = values({l4, l8});
+  auto trunc = TruncOp::create(builder, loc, l4, v[1]);
+  auto zext = ZExtOp::create(builder, loc, l8, v[0]);
+  auto sext = SExtOp::create(builder, loc, l8, v[0]);
+  Attribute c4 = FVIntegerAttr::get(&context, FVInt::getAllX(4));
+  Attribute c8 = FVIntegerAttr::get(&context, FVInt::getAllX(8));
+  EXPECT_FALSE(fold(trunc, {c4}));
+  EXPECT_FALSE(fold(zext, {c8}));
+  EXPECT_FALSE(fold(sext, {c8}));
+  EXPECT_EQ(llvm::dyn_cast_if_present<Attribute>(fold(sext, {c4})), c8);
+
+  // Unverified operations whose widths go the wrong way decline as well.
+  auto widening = TruncOp::create(builder, loc, l8, v[0]);
+  auto narrowing = ZExtOp::create(builder, loc, l4, v[1]);
+  EXPECT_FALSE(fold(widening, {c4}));
+  EXPECT_FALSE(fold(narrowing, {c8}));
+}
+
+TEST_F(AggregateOpsTest, ConcatenationInference) {
+  IntType widest =
+      intType(std::numeric_limits<unsigned>::max(), Domain::TwoValued);
+  IntType i1 = intType(1, Domain::TwoValued);
+  auto v = values(
+      {widest, i1, RefType::get(i1), RefType::get(TimeType::get(&context))});
+  auto infer = [&](auto opTag, ValueRange operands) {
+    using OpT = decltype(opTag);
+    SmallVector<Type> types;
+    if (failed(OpT::inferReturnTypes(&context, loc, operands, nullptr, nullptr,
+                                     {}, types)))
+      return Type();
+    return types.front();
+  };
+  EXPECT_EQ(infer(ConcatOp(), {v[0]}), widest);
+  // An overflowing sum would otherwise wrap to a narrow width.
+  EXPECT_FALSE(infer(ConcatOp(), {v[0], v[1]}));
+  EXPECT_FALSE(infer(ConcatOp(), {v[2]}));
+  EXPECT_EQ(infer(ConcatRefOp(), {v[3], v[2]}),
+            RefType::get(intType(65, Domain::FourValued)));
+  EXPECT_FALSE(infer(ConcatRefOp(), {v[1]}));
+}
+
+TEST_F(AggregateOpsTest, LowBitIsUnsigned) {
+  IntType l8 = intType(8, Domain::FourValued);
+  auto v = values({l8, RefType::get(l8)});
+  auto extract = ExtractOp::create(builder, loc, l8, v[0], 4294967295u);
+  EXPECT_EQ(extract.getLowBit(), 4294967295u);
+  auto extractRef =
+      ExtractRefOp::create(builder, loc, v[1].getType(), v[1], 7u);
+  EXPECT_EQ(extractRef.getLowBit(), 7u);
+  EXPECT_TRUE(extract.getLowBitAttr().getType().isSignlessInteger(32));
 }
 
 } // namespace

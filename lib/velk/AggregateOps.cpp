@@ -27,18 +27,16 @@ static Type cannotDerive(std::optional<Location> loc, StringRef sentence,
 // Builtin-integer and simple-bit-vector conversions
 //===----------------------------------------------------------------------===//
 
-Type ToBuiltinIntOp::deriveResultType(Type input,
-                                      std::optional<Location> loc) {
+Type ToBuiltinIntOp::deriveResultType(Type input, std::optional<Location> loc) {
   if (!isIntType(input, Domain::TwoValued))
     return cannotDerive(loc, "two-valued integer type", input);
   // MLIR's builtin integers are far narrower than ours may be.
   unsigned width = llvm::cast<IntType>(input).getWidth();
   if (width > IntegerType::kMaxWidth)
-    return cannotDerive(
-        loc,
-        "two-valued integer type of at most " +
-            std::to_string(IntegerType::kMaxWidth) + " bits",
-        input);
+    return cannotDerive(loc,
+                        "two-valued integer type of at most " +
+                            std::to_string(IntegerType::kMaxWidth) + " bits",
+                        input);
   return IntegerType::get(input.getContext(), width);
 }
 
@@ -51,8 +49,7 @@ Type FromBuiltinIntOp::deriveResultType(Type input,
                       Domain::TwoValued);
 }
 
-Type PackedToSBVOp::deriveResultType(Type input,
-                                     std::optional<Location> loc) {
+Type PackedToSBVOp::deriveResultType(Type input, std::optional<Location> loc) {
   auto packed = llvm::dyn_cast<PackedType>(input);
   if (IntType sbv = packed ? packed.getSimpleBitVector() : IntType())
     return sbv;
@@ -118,8 +115,7 @@ LogicalResult StructExtractOp::verify() {
       findStructMember(getInput().getType(), getFieldNameAttr());
   if (!member)
     return emitOpError() << "extracts field " << getFieldNameAttr()
-                         << " which does not exist in "
-                         << getInput().getType();
+                         << " which does not exist in " << getInput().getType();
   if (member->type != getType())
     return emitOpError() << "result type " << getType()
                          << " must match struct field type " << member->type;
@@ -170,8 +166,7 @@ LogicalResult StructInjectOp::verify() {
       findStructMember(getInput().getType(), getFieldNameAttr());
   if (!member)
     return emitOpError() << "injects field " << getFieldNameAttr()
-                         << " which does not exist in "
-                         << getInput().getType();
+                         << " which does not exist in " << getInput().getType();
   if (member->type != getNewValue().getType())
     return emitOpError() << "injected value " << getNewValue().getType()
                          << " must match struct field type " << member->type;
@@ -235,4 +230,242 @@ LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
   }
   rewriter.replaceOp(op, result);
   return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Concatenation
+//===----------------------------------------------------------------------===//
+
+/// The integer type as wide as the packed values of all `operands` together,
+/// four-valued when any is. `getPart` gives each operand's packed value type.
+/// Null when an operand has none, a part has no bit size, or the width
+/// overflows.
+static IntType inferConcatenation(MLIRContext *context, ValueRange operands,
+                                  function_ref<PackedType(Type)> getPart) {
+  uint64_t width = 0;
+  Domain domain = Domain::TwoValued;
+  for (Value operand : operands) {
+    PackedType part = getPart(operand.getType());
+    std::optional<unsigned> size = part ? part.getBitSize() : std::nullopt;
+    if (!size)
+      return {};
+    width += *size;
+    if (width > std::numeric_limits<unsigned>::max())
+      return {};
+    if (part.getDomain() == Domain::FourValued)
+      domain = Domain::FourValued;
+  }
+  return IntType::get(context, width, domain);
+}
+
+LogicalResult
+ConcatOp::inferReturnTypes(MLIRContext *context, std::optional<Location>,
+                           ValueRange operands, DictionaryAttr,
+                           OpaqueProperties, RegionRange,
+                           SmallVectorImpl<Type> &inferredReturnTypes) {
+  IntType type = inferConcatenation(context, operands, [](Type type) {
+    return PackedType(llvm::dyn_cast<IntType>(type));
+  });
+  if (!type)
+    return failure();
+  inferredReturnTypes.assign(1, type);
+  return success();
+}
+
+LogicalResult
+ConcatRefOp::inferReturnTypes(MLIRContext *context, std::optional<Location>,
+                              ValueRange operands, DictionaryAttr,
+                              OpaqueProperties, RegionRange,
+                              SmallVectorImpl<Type> &inferredReturnTypes) {
+  IntType type = inferConcatenation(context, operands, [](Type type) {
+    auto ref = llvm::dyn_cast<RefType>(type);
+    return ref ? llvm::dyn_cast<PackedType>(ref.getNestedType()) : PackedType();
+  });
+  if (!type)
+    return failure();
+  inferredReturnTypes.assign(1, RefType::get(type));
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Domain and width conversions
+//===----------------------------------------------------------------------===//
+
+/// The integer of `input`'s width in the domain `to`, for an integer `input`
+/// of the other domain.
+static Type deriveOtherDomain(Type input, Domain to, StringRef sentence,
+                              std::optional<Location> loc) {
+  Domain from =
+      to == Domain::TwoValued ? Domain::FourValued : Domain::TwoValued;
+  if (!isIntType(input, from))
+    return cannotDerive(loc, sentence, input);
+  return IntType::get(input.getContext(), llvm::cast<IntType>(input).getWidth(),
+                      to);
+}
+
+Type IntToLogicOp::deriveResultType(Type input, std::optional<Location> loc) {
+  return deriveOtherDomain(input, Domain::FourValued, "two-valued integer type",
+                           loc);
+}
+
+Type LogicToIntOp::deriveResultType(Type input, std::optional<Location> loc) {
+  return deriveOtherDomain(input, Domain::TwoValued, "four-valued integer type",
+                           loc);
+}
+
+/// The value of an integer constant of `width` bits; none for anything else,
+/// so that a fold handed a constant of the wrong width declines.
+static std::optional<FVInt> getIntConstant(Attribute constant, unsigned width) {
+  auto attr = llvm::dyn_cast_if_present<FVIntegerAttr>(constant);
+  if (!attr || attr.getValue().getBitWidth() != width)
+    return std::nullopt;
+  return attr.getValue();
+}
+
+/// Every X or Z bit read as a known 0.
+static Attribute clearUnknownBits(MLIRContext *context, const FVInt &value) {
+  return FVIntegerAttr::get(context, FVInt(value.toAPInt(false)));
+}
+
+OpFoldResult ConversionOp::fold(FoldAdaptor adaptor) {
+  if (getInput().getType() == getType())
+    return getInput();
+  auto inputType = llvm::dyn_cast<IntType>(getInput().getType());
+  auto resultType = llvm::dyn_cast<IntType>(getType());
+  if (!inputType || !resultType ||
+      inputType.getWidth() != resultType.getWidth())
+    return {};
+  std::optional<FVInt> value =
+      getIntConstant(adaptor.getInput(), inputType.getWidth());
+  if (!value)
+    return {};
+  if (resultType.getDomain() == Domain::FourValued)
+    return adaptor.getInput();
+  return clearUnknownBits(getContext(), *value);
+}
+
+OpFoldResult IntToLogicOp::fold(FoldAdaptor adaptor) {
+  if (getIntConstant(adaptor.getInput(), getType().getWidth()))
+    return adaptor.getInput();
+  return {};
+}
+
+OpFoldResult LogicToIntOp::fold(FoldAdaptor adaptor) {
+  if (auto cast = getInput().getDefiningOp<IntToLogicOp>())
+    return cast.getInput();
+  if (std::optional<FVInt> value =
+          getIntConstant(adaptor.getInput(), getType().getWidth()))
+    return clearUnknownBits(getContext(), *value);
+  return {};
+}
+
+/// Folds a width change of a constant; declines unless the constant has the
+/// input's width and the result is narrower (`narrows`) or wider.
+template <typename Op>
+static OpFoldResult foldWidthChange(Op op, Attribute input, bool narrows,
+                                    FVInt (FVInt::*change)(unsigned) const) {
+  unsigned from = op.getInput().getType().getWidth();
+  unsigned to = op.getType().getWidth();
+  std::optional<FVInt> value = getIntConstant(input, from);
+  if (!value || (narrows ? to >= from : to <= from))
+    return {};
+  return FVIntegerAttr::get(op.getContext(), ((*value).*change)(to));
+}
+
+OpFoldResult TruncOp::fold(FoldAdaptor adaptor) {
+  return foldWidthChange(*this, adaptor.getInput(), true, &FVInt::trunc);
+}
+
+OpFoldResult ZExtOp::fold(FoldAdaptor adaptor) {
+  return foldWidthChange(*this, adaptor.getInput(), false, &FVInt::zext);
+}
+
+OpFoldResult SExtOp::fold(FoldAdaptor adaptor) {
+  return foldWidthChange(*this, adaptor.getInput(), false, &FVInt::sext);
+}
+
+//===----------------------------------------------------------------------===//
+// Arrays
+//===----------------------------------------------------------------------===//
+
+LogicalResult ArrayCreateOp::verify() {
+  using Shape = std::pair<unsigned, Type>;
+  auto [size, elementType] =
+      llvm::TypeSwitch<Type, Shape>(getType())
+          .Case<ArrayType, UnpackedArrayType>([](auto type) {
+            return Shape(type.getSize(), type.getElementType());
+          })
+          .Default([](Type) { return Shape(0, Type()); });
+  if (getElements().size() != size)
+    return emitOpError() << "has " << getElements().size()
+                         << " operands, but result type requires " << size;
+  if (size != 0 && getElements().front().getType() != elementType)
+    return emitOpError() << "operands have type "
+                         << getElements().front().getType()
+                         << ", but array requires " << elementType;
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Unions
+//===----------------------------------------------------------------------===//
+
+/// The members of a union type; none for any other type.
+static std::optional<ArrayRef<StructLikeMember>> getUnionMembers(Type type) {
+  return llvm::TypeSwitch<Type, std::optional<ArrayRef<StructLikeMember>>>(type)
+      .Case<UnionType, UnpackedUnionType>(
+          [](auto type) { return type.getMembers(); })
+      .Default([](Type) { return std::nullopt; });
+}
+
+/// True when some member has this name, compared by text, and this type.
+/// A member of that name and another type does not end the search.
+static bool hasUnionMember(ArrayRef<StructLikeMember> members, StringRef name,
+                           Type type) {
+  return llvm::any_of(members, [&](const StructLikeMember &member) {
+    return member.name.getValue() == name && member.type == type;
+  });
+}
+
+LogicalResult UnionCreateOp::verify() {
+  std::optional<ArrayRef<StructLikeMember>> members =
+      getUnionMembers(getType());
+  if (!members)
+    return emitOpError() << "result type " << getType()
+                         << " must be a packed or unpacked union type";
+  Type inputType = getInput().getType();
+  if (hasUnionMember(*members, getFieldName(), inputType))
+    return success();
+  for (const StructLikeMember &member : *members)
+    if (member.name.getValue() == getFieldName())
+      return emitOpError() << "input type " << inputType
+                           << " does not match union field '" << getFieldName()
+                           << "' type " << member.type;
+  return emitOpError() << "field '" << getFieldName()
+                       << "' not found in union type";
+}
+
+/// The check both extractions share, on value types or on the types their
+/// references refer to.
+static LogicalResult verifyUnionExtraction(Operation *op, StringRef name,
+                                           Type unionType, Type resultType) {
+  std::optional<ArrayRef<StructLikeMember>> members =
+      getUnionMembers(unionType);
+  if (!members)
+    return op->emitOpError()
+           << "input type must be UnionType or UnpackedUnionType";
+  if (!hasUnionMember(*members, name, resultType))
+    return op->emitOpError() << "result type must match the union field type";
+  return success();
+}
+
+LogicalResult UnionExtractOp::verify() {
+  return verifyUnionExtraction(*this, getFieldName(), getInput().getType(),
+                               getType());
+}
+
+LogicalResult UnionExtractRefOp::verify() {
+  return verifyUnionExtraction(*this, getFieldName(),
+                               getInput().getType().getNestedType(),
+                               getType().getNestedType());
 }
