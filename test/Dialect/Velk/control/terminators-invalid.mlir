@@ -12,6 +12,13 @@ func.func @f() {
 
 // -----
 
+velk.module @m() {
+  // expected-error @+1 {{'velk.return' op expects parent op to be one of 'velk.procedure, velk.coroutine'}}
+  velk.return
+}
+
+// -----
+
 // Only the direct parent counts: a branch of a conditional inside a procedure
 // is not the procedure body.
 func.func @f(%c: !velk.i1, %a: !velk.i8) {
