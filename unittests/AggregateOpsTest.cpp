@@ -1,15 +1,9 @@
 //===- AggregateOpsTest.cpp - Builders and folds of aggregate operations --===//
 
-#include "velk/VelkOps.h"
+#include "FunctionFixture.h"
 
-#include "mlir/Dialect/Func/IR/FuncOps.h"
-#include "mlir/IR/Builders.h"
-#include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Diagnostics.h"
-#include "mlir/IR/MLIRContext.h"
 #include "mlir/IR/Verifier.h"
-
-#include "gtest/gtest.h"
 
 using namespace mlir;
 using namespace orvane;
@@ -17,28 +11,8 @@ using namespace orvane::velk;
 
 namespace {
 
-/// A module holding one function whose arguments have the given types, with
-/// the builder at the end of the function's body.
-class AggregateOpsTest : public ::testing::Test {
+class AggregateOpsTest : public FunctionFixture {
 protected:
-  AggregateOpsTest() : builder(&context), loc(UnknownLoc::get(&context)) {
-    context.loadDialect<VelkDialect, func::FuncDialect>();
-    module = ModuleOp::create(loc);
-    builder.setInsertionPointToEnd(module->getBody());
-  }
-
-  SmallVector<Value> values(ArrayRef<Type> types) {
-    auto func = func::FuncOp::create(builder, loc, "f",
-                                     builder.getFunctionType(types, {}));
-    Block *body = func.addEntryBlock();
-    builder.setInsertionPointToEnd(body);
-    return SmallVector<Value>(body->getArguments());
-  }
-
-  IntType intType(unsigned width, Domain domain) {
-    return IntType::get(&context, width, domain);
-  }
-
   StructType structType(ArrayRef<std::pair<StringRef, Type>> members) {
     SmallVector<StructLikeMember> list;
     for (auto [name, type] : members)
@@ -58,11 +32,6 @@ protected:
       return {};
     return results.front();
   }
-
-  MLIRContext context;
-  OpBuilder builder;
-  Location loc;
-  OwningOpRef<ModuleOp> module;
 };
 
 TEST_F(AggregateOpsTest, StructFoldsPassDictionaries) {

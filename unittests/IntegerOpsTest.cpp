@@ -1,6 +1,6 @@
 //===- IntegerOpsTest.cpp - Builders and folds of integer operations ------===//
 
-#include "velk/VelkOps.h"
+#include "FunctionFixture.h"
 
 #include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/Builders.h"
@@ -16,34 +16,7 @@ using namespace orvane::velk;
 
 namespace {
 
-/// A module holding one function whose arguments have the given types, with
-/// the builder at the end of the function's body.
-class IntegerOpsTest : public ::testing::Test {
-protected:
-  IntegerOpsTest() : builder(&context), loc(UnknownLoc::get(&context)) {
-    context.loadDialect<VelkDialect, func::FuncDialect>();
-    module = ModuleOp::create(loc);
-    builder.setInsertionPointToEnd(module->getBody());
-  }
-
-  /// Values of the given types: arguments of a new function.
-  SmallVector<Value> values(ArrayRef<Type> types) {
-    auto func = func::FuncOp::create(builder, loc, "f",
-                                     builder.getFunctionType(types, {}));
-    Block *body = func.addEntryBlock();
-    builder.setInsertionPointToEnd(body);
-    return SmallVector<Value>(body->getArguments());
-  }
-
-  IntType intType(unsigned width, Domain domain) {
-    return IntType::get(&context, width, domain);
-  }
-
-  MLIRContext context;
-  OpBuilder builder;
-  Location loc;
-  OwningOpRef<ModuleOp> module;
-};
+using IntegerOpsTest = FunctionFixture;
 
 TEST_F(IntegerOpsTest, InferringBuildersDeriveTheResultType) {
   IntType l8 = intType(8, Domain::FourValued), i3 = intType(3, Domain::TwoValued);

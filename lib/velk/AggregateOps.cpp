@@ -110,16 +110,27 @@ OpFoldResult StructCreateOp::fold(FoldAdaptor adaptor) {
   return fields.getDictionary(getContext());
 }
 
-LogicalResult StructExtractOp::verify() {
-  const StructLikeMember *member =
-      findStructMember(getInput().getType(), getFieldNameAttr());
+/// The member check of the struct field operations: `name` must name a member
+/// of `structType` (which messages show as `shownType`) and that member must
+/// have type `type`, which messages introduce with `what`.
+static LogicalResult verifyStructMember(Operation *op, StringRef verb,
+                                        Type structType, Type shownType,
+                                        StringAttr name, StringRef what,
+                                        Type type) {
+  const StructLikeMember *member = findStructMember(structType, name);
   if (!member)
-    return emitOpError() << "extracts field " << getFieldNameAttr()
-                         << " which does not exist in " << getInput().getType();
-  if (member->type != getType())
-    return emitOpError() << "result type " << getType()
-                         << " must match struct field type " << member->type;
+    return op->emitOpError() << verb << " field " << name
+                             << " which does not exist in " << shownType;
+  if (member->type != type)
+    return op->emitOpError()
+           << what << type << " must match struct field type " << member->type;
   return success();
+}
+
+LogicalResult StructExtractOp::verify() {
+  Type input = getInput().getType();
+  return verifyStructMember(*this, "extracts", input, input, getFieldNameAttr(),
+                            "result type ", getType());
 }
 
 OpFoldResult StructExtractOp::fold(FoldAdaptor adaptor) {
@@ -146,15 +157,9 @@ OpFoldResult StructExtractOp::fold(FoldAdaptor adaptor) {
 
 LogicalResult StructExtractRefOp::verify() {
   RefType input = getInput().getType();
-  const StructLikeMember *member =
-      findStructMember(input.getNestedType(), getFieldNameAttr());
-  if (!member)
-    return emitOpError() << "extracts field " << getFieldNameAttr()
-                         << " which does not exist in " << input;
-  if (member->type != getType().getNestedType())
-    return emitOpError() << "result ref of type " << getType().getNestedType()
-                         << " must match struct field type " << member->type;
-  return success();
+  return verifyStructMember(*this, "extracts", input.getNestedType(), input,
+                            getFieldNameAttr(), "result ref of type ",
+                            getType().getNestedType());
 }
 
 //===----------------------------------------------------------------------===//
@@ -162,15 +167,9 @@ LogicalResult StructExtractRefOp::verify() {
 //===----------------------------------------------------------------------===//
 
 LogicalResult StructInjectOp::verify() {
-  const StructLikeMember *member =
-      findStructMember(getInput().getType(), getFieldNameAttr());
-  if (!member)
-    return emitOpError() << "injects field " << getFieldNameAttr()
-                         << " which does not exist in " << getInput().getType();
-  if (member->type != getNewValue().getType())
-    return emitOpError() << "injected value " << getNewValue().getType()
-                         << " must match struct field type " << member->type;
-  return success();
+  Type input = getInput().getType();
+  return verifyStructMember(*this, "injects", input, input, getFieldNameAttr(),
+                            "injected value ", getNewValue().getType());
 }
 
 OpFoldResult StructInjectOp::fold(FoldAdaptor adaptor) {
