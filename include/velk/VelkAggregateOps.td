@@ -12,6 +12,7 @@
 include "velk/VelkOpBase.td"
 include "velk/VelkConstraints.td"
 include "mlir/Interfaces/InferTypeOpInterface.td"
+include "mlir/Interfaces/MemorySlotInterfaces.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
 
 //===----------------------------------------------------------------------===//
@@ -192,8 +193,11 @@ def Velk_StructExtractOp : Velk_StructFieldOp<"struct_extract", AnyStructType,
   let hasFolder = 1;
 }
 
+// The accessor through which `--sroa` splits struct variables; its hooks
+// live with the variable's in StructureOps.cpp.
 def Velk_StructExtractRefOp : Velk_StructFieldOp<"struct_extract_ref",
-                                                 AnyStructRefType, AnyRefType> {
+    AnyStructRefType, AnyRefType,
+    [DeclareOpInterfaceMethods<DestructurableAccessorOpInterface>]> {
   let summary = "refer to one member of a referenced struct";
   let description = [{
     ```mlir

@@ -12,6 +12,7 @@ include "mlir/IR/RegionKindInterface.td"
 include "mlir/IR/SymbolInterfaces.td"
 include "mlir/Interfaces/ControlFlowInterfaces.td"
 include "mlir/Interfaces/InferTypeOpInterface.td"
+include "mlir/Interfaces/MemorySlotInterfaces.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
 
 //===----------------------------------------------------------------------===//
@@ -193,6 +194,8 @@ defvar NestedTypeOfRef =
     "::llvm::cast<::orvane::velk::RefType>($_self).getNestedType()";
 
 def Velk_VariableOp : Velk_Op<"variable", [
+    DeclareOpInterfaceMethods<DestructurableAllocationOpInterface>,
+    DeclareOpInterfaceMethods<PromotableAllocationOpInterface>,
     DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>,
     OptionalTypesMatchWith<"initial value and variable types match",
                            "result", "initial", NestedTypeOfRef>]> {
@@ -207,6 +210,12 @@ def Velk_VariableOp : Velk_Op<"variable", [
     by one `velk.assign` and otherwise only read in its own block dissolves
     into the written value (into a `velk.assigned_variable` of it when the
     variable has a name).
+
+    Without initial value, a variable of a sized packed type outside a graph
+    region is promoted to SSA values by `--mem2reg` (a read before any store
+    sees all X, or zero for two-valued types), and a struct variable outside
+    a module body that is only accessed through `velk.struct_extract_ref` is
+    split into one variable per member by `--sroa`.
 
     ```mlir
     %x = velk.variable %v : <l8>
@@ -296,6 +305,7 @@ def Velk_AssignedVariableOp : Velk_Op<"assigned_variable", [
 //===----------------------------------------------------------------------===//
 
 def Velk_ReadOp : Velk_Op<"read", [
+    DeclareOpInterfaceMethods<PromotableMemOpInterface>,
     TypesMatchWith<"input and result types match", "input", "result",
                    NestedTypeOfRef>,
     DeclareOpInterfaceMethods<InferTypeOpInterface>]> {
@@ -358,7 +368,8 @@ def Velk_DelayedContinuousAssignOp
 }
 
 def Velk_BlockingAssignOp
-    : Velk_UndelayedAssignOp<"blocking_assign", [],
+    : Velk_UndelayedAssignOp<"blocking_assign",
+        [DeclareOpInterfaceMethods<PromotableMemOpInterface>],
                              Arg<AnyRefType, "", [MemWrite]>> {
   let summary = "Blocking assignment";
   let description = [{
