@@ -61,6 +61,43 @@ static void offerName(Value result, StringAttr name,
     setNameFn(result, name.getValue());
 }
 
+/// Reads the optional attribute dictionary of a hand-written format (after
+/// the keyword `attributes` when `withKeyword`) and tests the inherent
+/// attributes in it against their constraints at once.
+static ParseResult parseCheckedAttrDict(OpAsmParser &parser,
+                                        OperationState &result,
+                                        bool withKeyword) {
+  SMLoc loc = parser.getCurrentLocation();
+  if (withKeyword ? parser.parseOptionalAttrDictWithKeyword(result.attributes)
+                  : parser.parseOptionalAttrDict(result.attributes))
+    return failure();
+  return result.name.verifyInherentAttrs(result.attributes, [&]() {
+    return parser.emitError(loc)
+           << "'" << result.name.getStringRef() << "' op ";
+  });
+}
+
+/// Compares the types of an operation's operands or results (`what`) with
+/// a module's input or output port types (`side`): the count first, then
+/// the first position that differs.
+static LogicalResult checkPortTypes(Operation *op, StringRef what,
+                                    TypeRange actual, StringRef moduleRole,
+                                    SVModuleOp module, StringRef side,
+                                    ArrayRef<Type> expected) {
+  if (actual.size() != expected.size())
+    return op->emitOpError("has ")
+           << actual.size() << " " << what << "s, but " << moduleRole
+           << " module @" << module.getSymName() << " has " << expected.size()
+           << " " << side << "s";
+  for (auto [i, type, port] : llvm::enumerate(actual, expected))
+    if (type != port)
+      return op->emitOpError()
+             << what << " " << i << " (" << type << ") does not match "
+             << side << " type (" << port << ") of module @"
+             << module.getSymName();
+  return success();
+}
+
 //===----------------------------------------------------------------------===//
 // SVModuleOp
 //===----------------------------------------------------------------------===//
@@ -85,12 +122,7 @@ ParseResult SVModuleOp::parse(OpAsmParser &parser, OperationState &result) {
     return failure();
   props.module_type = moduleType;
 
-  SMLoc attrLoc = parser.getCurrentLocation();
-  if (parser.parseOptionalAttrDictWithKeyword(result.attributes) ||
-      failed(verifyInherentAttrs(result.name, result.attributes, [&]() {
-        return parser.emitError(attrLoc)
-               << "'" << result.name.getStringRef() << "' op ";
-      })))
+  if (parseCheckedAttrDict(parser, result, /*withKeyword=*/true))
     return failure();
 
   SmallVector<OpAsmParser::Argument> args;
@@ -143,19 +175,9 @@ void SVModuleOp::getAsmBlockArgumentNames(Region &region,
 
 LogicalResult OutputOp::verify() {
   auto module = cast<SVModuleOp>((*this)->getParentOp());
-  SmallVector<Type> outputTypes = module.getModuleType().getOutputTypes();
-  if (getNumOperands() != outputTypes.size())
-    return emitOpError("has ")
-           << getNumOperands() << " operands, but enclosing module @"
-           << module.getSymName() << " has " << outputTypes.size()
-           << " outputs";
-  for (auto [i, operand, expected] :
-       llvm::enumerate(getOperandTypes(), outputTypes))
-    if (operand != expected)
-      return emitOpError("operand ")
-             << i << " (" << operand << ") does not match output type ("
-             << expected << ") of module @" << module.getSymName();
-  return success();
+  return checkPortTypes(*this, "operand", getOperandTypes(), "enclosing",
+                        module, "output",
+                        module.getModuleType().getOutputTypes());
 }
 
 //===----------------------------------------------------------------------===//
@@ -178,14 +200,7 @@ ParseResult InstanceOp::parse(OpAsmParser &parser, OperationState &result) {
     return failure();
   result.addTypes(outputTypes);
 
-  SMLoc attrLoc = parser.getCurrentLocation();
-  if (parser.parseOptionalAttrDict(result.attributes) ||
-      failed(verifyInherentAttrs(result.name, result.attributes, [&]() {
-        return parser.emitError(attrLoc)
-               << "'" << result.name.getStringRef() << "' op ";
-      })))
-    return failure();
-  return success();
+  return parseCheckedAttrDict(parser, result, /*withKeyword=*/false);
 }
 
 void InstanceOp::print(OpAsmPrinter &printer) {
@@ -226,32 +241,11 @@ InstanceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
            << getModuleName() << " is a '" << target->getName() << "'";
 
   hw::ModuleType moduleType = module.getModuleType();
-  SmallVector<Type> inputTypes = moduleType.getInputTypes();
-  if (getNumOperands() != inputTypes.size())
-    return emitOpError("has ")
-           << getNumOperands() << " operands, but target module @"
-           << module.getSymName() << " has " << inputTypes.size()
-           << " inputs";
-  for (auto [i, actual, expected] :
-       llvm::enumerate(getOperandTypes(), inputTypes))
-    if (actual != expected)
-      return emitOpError("operand ")
-             << i << " (" << actual << ") does not match input type ("
-             << expected << ") of module @" << module.getSymName();
-
-  SmallVector<Type> outputTypes = moduleType.getOutputTypes();
-  if (getNumResults() != outputTypes.size())
-    return emitOpError("has ")
-           << getNumResults() << " results, but target module @"
-           << module.getSymName() << " has " << outputTypes.size()
-           << " outputs";
-  for (auto [i, actual, expected] :
-       llvm::enumerate(getResultTypes(), outputTypes))
-    if (actual != expected)
-      return emitOpError("result ")
-             << i << " (" << actual << ") does not match output type ("
-             << expected << ") of module @" << module.getSymName();
-  return success();
+  if (failed(checkPortTypes(*this, "operand", getOperandTypes(), "target",
+                            module, "input", moduleType.getInputTypes())))
+    return failure();
+  return checkPortTypes(*this, "result", getResultTypes(), "target", module,
+                        "output", moduleType.getOutputTypes());
 }
 
 //===----------------------------------------------------------------------===//

@@ -4,6 +4,7 @@
 #define ORVANE_HW_HWTYPES_H
 
 #include "mlir/IR/BuiltinAttributes.h"
+#include "mlir/IR/OpImplementation.h"
 #include "mlir/IR/Types.h"
 
 namespace orvane {
@@ -28,7 +29,9 @@ llvm::hash_code hash_value(const ModulePort &port);
 
 /// The keyword of a direction in the text form: `in`, `out` or `inout`.
 llvm::StringRef stringifyDirection(ModulePort::Direction dir);
-std::optional<ModulePort::Direction> symbolizeDirection(llvm::StringRef text);
+/// Reads a direction keyword; reports its own errors.
+mlir::ParseResult parseDirection(mlir::AsmParser &parser,
+                                 ModulePort::Direction &dir);
 
 } // namespace hw
 } // namespace orvane

@@ -25,13 +25,24 @@ StringRef orvane::hw::stringifyDirection(ModulePort::Direction dir) {
   llvm_unreachable("unknown port direction");
 }
 
-std::optional<ModulePort::Direction>
-orvane::hw::symbolizeDirection(StringRef text) {
-  return llvm::StringSwitch<std::optional<ModulePort::Direction>>(text)
-      .Case("in", ModulePort::Direction::Input)
-      .Case("out", ModulePort::Direction::Output)
-      .Case("inout", ModulePort::Direction::InOut)
-      .Default(std::nullopt);
+ParseResult orvane::hw::parseDirection(AsmParser &parser,
+                                       ModulePort::Direction &dir) {
+  SMLoc loc = parser.getCurrentLocation();
+  StringRef keyword;
+  if (parser.parseKeyword(&keyword))
+    return failure();
+  std::optional<ModulePort::Direction> parsed =
+      llvm::StringSwitch<std::optional<ModulePort::Direction>>(keyword)
+          .Case("in", ModulePort::Direction::Input)
+          .Case("out", ModulePort::Direction::Output)
+          .Case("inout", ModulePort::Direction::InOut)
+          .Default(std::nullopt);
+  if (!parsed)
+    return parser.emitError(loc, "expected port direction 'in', 'out' or "
+                                 "'inout', but found '")
+           << keyword << "'";
+  dir = *parsed;
+  return success();
 }
 
 #define GET_TYPEDEF_CLASSES
@@ -52,21 +63,12 @@ void HWDialect::registerTypes() {
 Type ModuleType::parse(AsmParser &parser) {
   SmallVector<ModulePort> ports;
   auto parsePort = [&]() -> ParseResult {
-    SMLoc loc = parser.getCurrentLocation();
-    StringRef keyword;
     std::string name;
     ModulePort port;
-    if (parser.parseKeyword(&keyword))
-      return failure();
-    std::optional<ModulePort::Direction> dir = symbolizeDirection(keyword);
-    if (!dir)
-      return parser.emitError(loc, "expected port direction 'in', 'out' or "
-                                   "'inout', but found '")
-             << keyword << "'";
-    if (parser.parseKeywordOrString(&name) || parser.parseColonType(port.type))
+    if (parseDirection(parser, port.dir) ||
+        parser.parseKeywordOrString(&name) || parser.parseColonType(port.type))
       return failure();
     port.name = StringAttr::get(parser.getContext(), name);
-    port.dir = *dir;
     ports.push_back(port);
     return success();
   };

@@ -13,20 +13,12 @@ ParseResult module_like_impl::parseModuleSignature(
     TypeAttr &moduleType) {
   MLIRContext *context = parser.getContext();
   auto parsePort = [&]() -> ParseResult {
-    SMLoc loc = parser.getCurrentLocation();
-    StringRef keyword;
     PortParse port;
-    if (parser.parseKeyword(&keyword))
+    if (parseDirection(parser, port.direction))
       return failure();
-    std::optional<ModulePort::Direction> dir = symbolizeDirection(keyword);
-    if (!dir)
-      return parser.emitError(loc, "expected port direction 'in', 'out' or "
-                                   "'inout', but found '")
-             << keyword << "'";
-    port.direction = *dir;
 
     std::string name;
-    if (*dir == ModulePort::Direction::Output) {
+    if (port.direction == ModulePort::Direction::Output) {
       if (parser.parseKeywordOrString(&name) ||
           parser.parseColonType(port.type))
         return failure();
