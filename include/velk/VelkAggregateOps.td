@@ -163,7 +163,7 @@ def Velk_StructCreateOp : Velk_Op<"struct_create", [Pure]> {
   let arguments = (ins Variadic<AnyUnpackedType>:$fields);
   let results = (outs AnyStructType:$result);
   let assemblyFormat = [{
-    $fields attr-dict `:` custom<VariadicTypes>(type($fields)) `->`
+    ($fields^)? attr-dict `:` `` custom<VariadicTypes>(type($fields)) `->`
     type($result)
   }];
   let hasVerifier = 1;
@@ -243,7 +243,7 @@ class Velk_ConcatenationOp<string mnemonic, Type operandType,
   let arguments = (ins Variadic<operandType>:$values);
   let results = (outs resultType:$result);
   let assemblyFormat = [{
-    $values attr-dict `:` `(` custom<VariadicTypes>(type($values)) `)` `->`
+    ($values^)? attr-dict `:` custom<ParenthesizedTypes>(type($values)) `->`
     type($result)
   }];
 }
@@ -453,8 +453,8 @@ def Velk_ArrayCreateOp : Velk_Op<"array_create", [Pure, SameTypeOperands]> {
   let arguments = (ins Variadic<AnyUnpackedType>:$elements);
   let results = (outs AnyStaticArrayType:$result);
   let assemblyFormat = [{
-    $elements attr-dict `:` custom<VariadicTypes>(type($elements)) `->`
-    type($result)
+    ($elements^)? attr-dict `:` `` custom<VariadicTypes>(type($elements))
+    `->` type($result)
   }];
   let hasVerifier = 1;
 }

@@ -23,5 +23,27 @@ ParseResult orvane::velk::parseVariadicTypes(OpAsmParser &parser,
 
 void orvane::velk::printVariadicTypes(OpAsmPrinter &printer, Operation *,
                                       TypeRange types) {
+  if (types.empty())
+    return;
+  printer << ' ';
   llvm::interleaveComma(types, printer);
+}
+
+ParseResult
+orvane::velk::parseParenthesizedTypes(OpAsmParser &parser,
+                                      SmallVectorImpl<Type> &types) {
+  if (parser.parseLParen())
+    return failure();
+  if (succeeded(parser.parseOptionalRParen()))
+    return success();
+  if (parseVariadicTypes(parser, types))
+    return failure();
+  return parser.parseRParen();
+}
+
+void orvane::velk::printParenthesizedTypes(OpAsmPrinter &printer, Operation *,
+                                           TypeRange types) {
+  printer << '(';
+  llvm::interleaveComma(types, printer);
+  printer << ')';
 }

@@ -20,11 +20,20 @@ namespace velk {
 
 /// The types of a variadic operand group as a comma-separated list of full
 /// types (`!velk.l8, !velk.i1`). The list may be empty, so an operation
-/// without operands reads back what it prints.
+/// without operands reads back what it prints. The printer writes the space
+/// in front of a non-empty list itself; formats write it as
+/// `` `:` `` custom<VariadicTypes>(...) ``.
 mlir::ParseResult parseVariadicTypes(mlir::OpAsmParser &parser,
                                      llvm::SmallVectorImpl<mlir::Type> &types);
 void printVariadicTypes(mlir::OpAsmPrinter &printer, mlir::Operation *op,
                         mlir::TypeRange types);
+
+/// The same list in parentheses: `(!velk.l8, !velk.i4)`, or `()`.
+mlir::ParseResult
+parseParenthesizedTypes(mlir::OpAsmParser &parser,
+                        llvm::SmallVectorImpl<mlir::Type> &types);
+void printParenthesizedTypes(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                             mlir::TypeRange types);
 
 } // namespace velk
 } // namespace orvane
