@@ -1,4 +1,4 @@
-// RUN: velk-opt %s --canonicalize | FileCheck %s
+// RUN: velk-opt %s --canonicalize --verify-roundtrip | FileCheck %s
 
 // Reads of a member fold to the value that wrote it.
 

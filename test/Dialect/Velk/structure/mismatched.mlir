@@ -1,4 +1,4 @@
-// RUN: velk-opt %s --canonicalize | FileCheck %s
+// RUN: velk-opt %s --canonicalize --verify-roundtrip | FileCheck %s
 // RUN: velk-opt %s --canonicalize --mlir-print-op-generic | FileCheck %s --check-prefix=GENERIC
 
 // A body with more arguments than the module type has inputs, and an

@@ -1,4 +1,4 @@
-// RUN: velk-opt %s --canonicalize | FileCheck %s
+// RUN: velk-opt %s --canonicalize --verify-roundtrip | FileCheck %s
 
 // A procedure has exactly the effects of its body: without any it is dead.
 
