@@ -1,5 +1,6 @@
 // Operations without operands print single spaces around their empty lists.
 // RUN: velk-opt %s --verify-roundtrip | FileCheck %s --strict-whitespace
+// RUN: velk-opt %s | velk-opt | FileCheck %s --strict-whitespace
 
 // CHECK: = velk.concat : () -> i0{{$}}
 // CHECK: = velk.concat_ref : () -> <i0>{{$}}

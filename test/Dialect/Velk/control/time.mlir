@@ -1,4 +1,5 @@
 // RUN: velk-opt %s --verify-roundtrip | FileCheck %s
+// RUN: velk-opt %s | velk-opt | FileCheck %s
 // RUN: velk-opt %s --emit-bytecode | velk-opt | FileCheck %s
 // RUN: velk-opt %s --mlir-print-op-generic | FileCheck %s --check-prefix=GENERIC
 

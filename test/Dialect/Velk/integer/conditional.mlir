@@ -1,4 +1,5 @@
 // RUN: velk-opt %s --verify-roundtrip | FileCheck %s
+// RUN: velk-opt %s | velk-opt | FileCheck %s
 
 // CHECK-LABEL: func.func @select
 // CHECK-SAME: (%[[C:.*]]: !velk.l1, %[[A:.*]]: !velk.l8, %[[B:.*]]: !velk.l8)

@@ -1,4 +1,5 @@
 // RUN: velk-opt %s --verify-roundtrip | FileCheck %s
+// RUN: velk-opt %s | velk-opt | FileCheck %s
 
 // CHECK-LABEL: func.func @binary
 // CHECK-SAME: (%[[A:.*]]: !velk.l8, %[[B:.*]]: !velk.l8, %[[C:.*]]: !velk.i70, %[[D:.*]]: !velk.i70)
