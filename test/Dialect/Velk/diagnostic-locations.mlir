@@ -16,3 +16,10 @@ module attributes {velk.a = #velk.foo} {}
 // At the start of the type body:
 // CHECK: 18:28: error: integer width invalid
 func.func private @f(!velk.i99999999999)
+
+// -----
+
+// At the "<" of a packed struct body, once:
+// CHECK: 25:34: error: StructType/UnionType members must be packed types
+// CHECK-NOT: error
+func.func private @f(!velk.struct<{a: i1, s: string}>)
