@@ -1,4 +1,4 @@
-// RUN: velk-opt %s --canonicalize --split-input-file --verify-roundtrip | FileCheck %s
+// RUN: velk-opt %s --canonicalize --split-input-file --verify-roundtrip | velk-opt --split-input-file | FileCheck %s
 
 // Width changes apply to the value and the unknown bits alike: an X on top is
 // copied by sext, zext adds known zeros, trunc keeps the low bits as they are.

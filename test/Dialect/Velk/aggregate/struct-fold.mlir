@@ -1,4 +1,4 @@
-// RUN: velk-opt %s --canonicalize --verify-roundtrip | FileCheck %s
+// RUN: velk-opt %s --canonicalize --verify-roundtrip | velk-opt | FileCheck %s
 
 // Reads of a member fold to the value that wrote it.
 

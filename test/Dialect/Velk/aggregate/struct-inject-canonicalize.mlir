@@ -1,6 +1,6 @@
 // Region simplification would erase the dead cycle below before the pattern
 // sees it.
-// RUN: velk-opt %s --canonicalize="region-simplify=disabled" --split-input-file --verify-roundtrip | FileCheck %s
+// RUN: velk-opt %s --canonicalize="region-simplify=disabled" --split-input-file --verify-roundtrip | velk-opt --split-input-file | FileCheck %s
 
 // A single member is fixed by one injection, whatever it is injected into.
 // CHECK-LABEL: func.func @single_member

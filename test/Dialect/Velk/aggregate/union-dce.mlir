@@ -1,4 +1,4 @@
-// RUN: velk-opt %s --canonicalize --verify-roundtrip | FileCheck %s
+// RUN: velk-opt %s --canonicalize --verify-roundtrip | velk-opt | FileCheck %s
 
 // An unused union value goes; the extractions declare no effects and stay.
 // CHECK-LABEL: func.func @unused

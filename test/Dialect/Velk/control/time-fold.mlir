@@ -1,4 +1,4 @@
-// RUN: velk-opt %s --canonicalize --split-input-file --verify-roundtrip | FileCheck %s
+// RUN: velk-opt %s --canonicalize --split-input-file --verify-roundtrip | velk-opt --split-input-file | FileCheck %s
 
 // Constants of one kind become constants of the other, through the
 // materializer.

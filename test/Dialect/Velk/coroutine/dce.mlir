@@ -1,4 +1,4 @@
-// RUN: velk-opt %s --canonicalize --verify-roundtrip | FileCheck %s
+// RUN: velk-opt %s --canonicalize --verify-roundtrip | velk-opt | FileCheck %s
 
 velk.coroutine private @c() -> !velk.i1 {
   velk.return

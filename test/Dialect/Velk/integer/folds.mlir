@@ -1,4 +1,4 @@
-// RUN: velk-opt %s --canonicalize --verify-roundtrip --split-input-file | FileCheck %s
+// RUN: velk-opt %s --canonicalize --verify-roundtrip --split-input-file | velk-opt --split-input-file | FileCheck %s
 
 // Subtraction folds only when rhs is a known zero, whatever lhs is.
 // CHECK-LABEL: func.func @sub

@@ -1,4 +1,4 @@
-// RUN: velk-opt %s --canonicalize --verify-roundtrip --split-input-file | FileCheck %s
+// RUN: velk-opt %s --canonicalize --verify-roundtrip --split-input-file | velk-opt --split-input-file | FileCheck %s
 
 // A known exponent of 0 gives 1, whatever the base; a known base of 1 gives
 // itself, whatever the exponent.

@@ -1,4 +1,4 @@
-// RUN: velk-opt %s --canonicalize --split-input-file --verify-roundtrip | FileCheck %s
+// RUN: velk-opt %s --canonicalize --split-input-file --verify-roundtrip | velk-opt --split-input-file | FileCheck %s
 
 // A variable driven once and otherwise only read is the driven value; a
 // named one leaves a named copy. The initial value goes with it.

@@ -1,4 +1,4 @@
-// RUN: velk-opt %s --canonicalize --verify-roundtrip | FileCheck %s
+// RUN: velk-opt %s --canonicalize --verify-roundtrip | velk-opt | FileCheck %s
 
 // Unused reads and declarations that only allocate are dead; operations that
 // declare no effects (or a write) never are.

@@ -1,4 +1,4 @@
-// RUN: velk-opt %s --mem2reg --split-input-file --verify-roundtrip | FileCheck %s
+// RUN: velk-opt %s --mem2reg --split-input-file --verify-roundtrip | velk-opt --split-input-file | FileCheck %s
 
 // A read before any store sees all X; after the store, the stored value.
 // The variable, its reads and stores go.

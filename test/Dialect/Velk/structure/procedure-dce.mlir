@@ -1,4 +1,4 @@
-// RUN: velk-opt %s --canonicalize --verify-roundtrip | FileCheck %s
+// RUN: velk-opt %s --canonicalize --verify-roundtrip | velk-opt | FileCheck %s
 
 // A procedure has exactly the effects of its body: without any it is dead.
 

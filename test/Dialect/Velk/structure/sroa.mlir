@@ -1,4 +1,4 @@
-// RUN: velk-opt %s --sroa --split-input-file --verify-roundtrip | FileCheck %s
+// RUN: velk-opt %s --sroa --split-input-file --verify-roundtrip | velk-opt --split-input-file | FileCheck %s
 // RUN: velk-opt %s --sroa --mem2reg --split-input-file | FileCheck %s --check-prefix=PROMOTED
 
 // A struct variable used through member references splits by member, in
