@@ -24,7 +24,8 @@ $(BUILD)/build.ninja: | deps
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Parses, verifies, canonicalizes and prints the example designs.
+# Parses, verifies, canonicalizes and prints the example designs, with the
+# variables of their procedures promoted to values.
 run: build
 	@for f in examples/*.mlir; do \
 	  echo "// ===== $$f"; \
