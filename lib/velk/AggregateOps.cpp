@@ -199,25 +199,31 @@ LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
     fields.try_emplace(inject.getFieldNameAttr(), inject.getNewValue());
     base = inject.getInput();
   }
+  // The create fills the members the chain leaves alone.
+  DenseMap<StringAttr, Value> known = fields;
   if (auto create = base.getDefiningOp<StructCreateOp>())
     for (auto [member, field] : llvm::zip(members, create.getFields()))
-      fields.try_emplace(member.name, field);
+      known.try_emplace(member.name, field);
 
   // A member that repeats a name cannot be reached by name, so this holds
   // only for structs whose names are distinct.
-  if (fields.size() == members.size()) {
+  if (known.size() == members.size()) {
     SmallVector<Value> operands;
     for (const StructLikeMember &member : members)
-      operands.push_back(fields.lookup(member.name));
+      operands.push_back(known.lookup(member.name));
     rewriter.replaceOpWithNewOp<StructCreateOp>(op, op.getType(), operands);
     return success();
   }
 
+  // Only a name the chain itself writes twice calls for a rebuild: names the
+  // create fills would make every injection of the rebuilt chain, itself a
+  // root, rebuild again.
   if (fields.size() == visited.size())
     return failure();
 
-  // One injection per name, in member order; a name shared by several
-  // members is written once, else the chain would never come to rest.
+  // One injection per written name, in member order; a name shared by
+  // several members is written once, else the chain would never come to
+  // rest.
   Value result = base;
   for (const StructLikeMember &member : members) {
     auto field = fields.find(member.name);

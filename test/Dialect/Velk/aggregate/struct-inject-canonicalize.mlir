@@ -87,6 +87,25 @@ func.func @shared_name(%s: !velk.struct<{x: i8, x: i8, y: l1}>, %x1: !velk.i8, %
 
 // -----
 
+// Over a create of such a struct, a chain without a repeat is left alone and
+// one with a repeat keeps one injection per name it writes; the names the
+// create fills are not written again (else each injection of the rebuilt
+// chain would be rebuilt in turn, without end).
+// CHECK-LABEL: func.func @shared_name_over_create
+// CHECK-SAME: (%{{.*}}: !velk.i8, %{{.*}}: !velk.i8, %{{.*}}: !velk.l1, %[[V:.*]]: !velk.l1, %[[W:.*]]: !velk.l1)
+// CHECK-NEXT: %[[S:.*]] = velk.struct_create
+// CHECK-NEXT: %[[A:.*]] = velk.struct_inject %[[S]], "y", %[[V]]
+// CHECK-NEXT: %[[B:.*]] = velk.struct_inject %[[S]], "y", %[[W]]
+// CHECK-NEXT: return %[[A]], %[[B]]
+func.func @shared_name_over_create(%a: !velk.i8, %b: !velk.i8, %y: !velk.l1, %v: !velk.l1, %w: !velk.l1) -> (!velk.struct<{x: i8, x: i8, y: l1}>, !velk.struct<{x: i8, x: i8, y: l1}>) {
+  %s = velk.struct_create %a, %b, %y : !velk.i8, !velk.i8, !velk.l1 -> struct<{x: i8, x: i8, y: l1}>
+  %0 = velk.struct_inject %s, "y", %v : struct<{x: i8, x: i8, y: l1}>, l1
+  %1 = velk.struct_inject %0, "y", %w : struct<{x: i8, x: i8, y: l1}>, l1
+  return %0, %1 : !velk.struct<{x: i8, x: i8, y: l1}>, !velk.struct<{x: i8, x: i8, y: l1}>
+}
+
+// -----
+
 // Injections feeding each other in a graph region leave the pattern failing.
 // CHECK-LABEL: module @cycle
 // CHECK: %[[A:.*]] = velk.struct_inject %[[B:.*]], "x"
