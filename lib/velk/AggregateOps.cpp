@@ -4,6 +4,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "VelkFolds.h"
 #include "velk/VelkOps.h"
 
 #include "mlir/IR/Builders.h"
@@ -143,7 +144,7 @@ OpFoldResult StructExtractOp::fold(FoldAdaptor adaptor) {
   // member does not say what lies below it without a walk.
   if (auto inject = getInput().getDefiningOp<StructInjectOp>()) {
     if (inject.getFieldNameAttr() == getFieldNameAttr())
-      return inject.getNewValue();
+      return foldToValue(*this, inject.getNewValue());
     return {};
   }
 
@@ -151,7 +152,7 @@ OpFoldResult StructExtractOp::fold(FoldAdaptor adaptor) {
     if (std::optional<uint32_t> index =
             getFieldIndex(create.getType(), getFieldNameAttr()))
       if (*index < create.getFields().size())
-        return create.getFields()[*index];
+        return foldToValue(*this, create.getFields()[*index]);
   return {};
 }
 
@@ -334,7 +335,7 @@ static Attribute clearUnknownBits(MLIRContext *context, const FVInt &value) {
 
 OpFoldResult ConversionOp::fold(FoldAdaptor adaptor) {
   if (getInput().getType() == getType())
-    return getInput();
+    return foldToValue(*this, getInput());
   auto inputType = llvm::dyn_cast<IntType>(getInput().getType());
   auto resultType = llvm::dyn_cast<IntType>(getType());
   if (!inputType || !resultType ||
@@ -357,7 +358,7 @@ OpFoldResult IntToLogicOp::fold(FoldAdaptor adaptor) {
 
 OpFoldResult LogicToIntOp::fold(FoldAdaptor adaptor) {
   if (auto cast = getInput().getDefiningOp<IntToLogicOp>())
-    return cast.getInput();
+    return foldToValue(*this, cast.getInput());
   if (std::optional<FVInt> value =
           getIntConstant(adaptor.getInput(), getType().getWidth()))
     return clearUnknownBits(getContext(), *value);

@@ -4,6 +4,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "VelkFolds.h"
 #include "velk/VelkOps.h"
 
 #include "mlir/IR/Builders.h"
@@ -22,7 +23,7 @@ OpFoldResult ConstantTimeOp::fold(FoldAdaptor) { return getValueAttr(); }
 OpFoldResult TimeToLogicOp::fold(FoldAdaptor adaptor) {
   // The value that went in, X and Z bits untouched.
   if (auto inverse = getInput().getDefiningOp<LogicToTimeOp>())
-    return inverse.getInput();
+    return foldToValue(*this, inverse.getInput());
   if (auto time = dyn_cast_or_null<IntegerAttr>(adaptor.getInput()))
     return FVIntegerAttr::get(getContext(), FVInt(time.getValue()));
   return {};
@@ -30,7 +31,7 @@ OpFoldResult TimeToLogicOp::fold(FoldAdaptor adaptor) {
 
 OpFoldResult LogicToTimeOp::fold(FoldAdaptor adaptor) {
   if (auto inverse = getInput().getDefiningOp<TimeToLogicOp>())
-    return inverse.getInput();
+    return foldToValue(*this, inverse.getInput());
   if (auto logic = dyn_cast_or_null<FVIntegerAttr>(adaptor.getInput())) {
     // X and Z bits both read as 0.
     APInt bits = logic.getValue().toAPInt(false);

@@ -4,6 +4,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "VelkFolds.h"
 #include "velk/VelkOps.h"
 
 #include "mlir/IR/Builders.h"
@@ -143,7 +144,7 @@ OpFoldResult SubOp::fold(FoldAdaptor adaptor) {
   // X - 0 is not X: only a known zero leaves `lhs` as it is.
   auto rhs = dyn_cast_or_null<FVIntegerAttr>(adaptor.getRhs());
   if (rhs && isKnownZero(rhs.getValue()))
-    return getLhs();
+    return foldToValue(*this, getLhs());
   return {};
 }
 
@@ -250,7 +251,7 @@ LogicalResult PowSOp::canonicalize(PowSOp op, PatternRewriter &rewriter) {
 OpFoldResult BoolCastOp::fold(FoldAdaptor adaptor) {
   // Only a one-bit operand has the result's own type.
   if (getInput().getType() == getType())
-    return getInput();
+    return foldToValue(*this, getInput());
   return {};
 }
 
