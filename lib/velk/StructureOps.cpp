@@ -79,7 +79,8 @@ static ParseResult parseCheckedAttrDict(OpAsmParser &parser,
 
 /// Compares the types of an operation's operands or results (`what`) with
 /// a module's input or output port types (`side`): the count first, then
-/// the first position that differs.
+/// the first position that differs. `moduleRole`, when not empty, says how
+/// the module stands to the operation.
 static LogicalResult checkPortTypes(Operation *op, StringRef what,
                                     TypeRange actual, StringRef moduleRole,
                                     SVModuleOp module, StringRef side,
@@ -87,8 +88,9 @@ static LogicalResult checkPortTypes(Operation *op, StringRef what,
   if (actual.size() != expected.size())
     return op->emitOpError("has ")
            << actual.size() << " " << what << "s, but " << moduleRole
-           << " module @" << module.getSymName() << " has " << expected.size()
-           << " " << side << "s";
+           << (moduleRole.empty() ? "" : " ") << "module @"
+           << module.getSymName() << " has " << expected.size() << " " << side
+           << "s";
   for (auto [i, type, port] : llvm::enumerate(actual, expected))
     if (type != port)
       return op->emitOpError()
@@ -153,6 +155,13 @@ void SVModuleOp::print(OpAsmPrinter &printer) {
                       /*printBlockTerminators=*/true);
 }
 
+LogicalResult SVModuleOp::verify() {
+  // The signature is the only text of the body's arguments: a body that
+  // differs from it would not read back.
+  return checkPortTypes(*this, "body argument", getBody()->getArgumentTypes(),
+                        "", *this, "input", getModuleType().getInputTypes());
+}
+
 OutputOp SVModuleOp::getOutputOp() {
   return cast<OutputOp>(getBody()->getTerminator());
 }
@@ -215,6 +224,17 @@ void InstanceOp::print(OpAsmPrinter &printer) {
   printer.printOptionalAttrDict(
       (*this)->getAttrs(), {getInstanceNameAttrName(), getModuleNameAttrName(),
                             getInputNamesAttrName(), getOutputNamesAttrName()});
+}
+
+LogicalResult InstanceOp::verify() {
+  // The port lists write one name per port: other counts would not read back.
+  if (getInputNames().size() != getInputs().size())
+    return emitOpError() << "has " << getInputs().size() << " operands, but "
+                         << getInputNames().size() << " input names";
+  if (getOutputNames().size() != getNumResults())
+    return emitOpError() << "has " << getNumResults() << " results, but "
+                         << getOutputNames().size() << " output names";
+  return success();
 }
 
 void InstanceOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
