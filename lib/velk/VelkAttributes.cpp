@@ -40,8 +40,8 @@ struct FVIntegerAttrStorage : public AttributeStorage {
 } // namespace velk
 } // namespace orvane
 
-// The generated mnemonic dispatch reports a missing keyword, where a body
-// without one must fail silently; parsing goes through `parseAttribute`.
+// The generated mnemonic dispatch is left unused: parsing goes through
+// `parseAttribute`, which words this dialect's own messages.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #define GET_ATTRDEF_CLASSES
@@ -82,7 +82,7 @@ Attribute VelkDialect::parseAttribute(DialectAsmParser &parser,
                                       Type type) const {
   SMLoc loc = parser.getCurrentLocation();
   StringRef keyword;
-  if (failed(parser.parseOptionalKeyword(&keyword)))
+  if (parser.parseKeyword(&keyword))
     return {};
   if (keyword == FVIntegerAttr::getMnemonic())
     return FVIntegerAttr::parse(parser, type);
