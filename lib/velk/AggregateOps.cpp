@@ -4,8 +4,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "VelkFolds.h"
 #include "velk/VelkOps.h"
+#include "VelkFolds.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/PatternMatch.h"

@@ -2,6 +2,7 @@
 
 #include "velk/VelkAttributes.h"
 #include "velk/VelkDialect.h"
+#include "DialectSyntax.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"
@@ -84,8 +85,12 @@ Attribute VelkDialect::parseAttribute(DialectAsmParser &parser,
   StringRef keyword;
   if (parser.parseKeyword(&keyword))
     return {};
-  if (keyword == FVIntegerAttr::getMnemonic())
-    return FVIntegerAttr::parse(parser, type);
+  if (keyword == FVIntegerAttr::getMnemonic()) {
+    Attribute attr = FVIntegerAttr::parse(parser, type);
+    if (!attr || failed(parseBodyEnd(parser, "attribute")))
+      return {};
+    return attr;
+  }
   parser.emitError(loc) << "unknown attribute `" << keyword
                         << "` in dialect `" << getNamespace() << "`";
   return {};

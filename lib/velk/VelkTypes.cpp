@@ -2,6 +2,7 @@
 
 #include "velk/VelkTypes.h"
 #include "velk/VelkDialect.h"
+#include "DialectSyntax.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"
@@ -428,7 +429,8 @@ void UnpackedType::print(AsmPrinter &printer) const {
 
 Type VelkDialect::parseType(DialectAsmParser &parser) const {
   Type type;
-  if (failed(parseVelkType(parser, type)))
+  if (failed(parseVelkType(parser, type)) ||
+      failed(parseBodyEnd(parser, "type")))
     return {};
   return type;
 }

@@ -1,0 +1,28 @@
+//===- DialectSyntax.h - Shared parts of type and attribute syntax -*- C++ -*-===//
+
+#ifndef VELK_LIB_DIALECTSYNTAX_H
+#define VELK_LIB_DIALECTSYNTAX_H
+
+#include "mlir/IR/DialectImplementation.h"
+
+namespace orvane {
+namespace velk {
+
+/// Fails, with a report, when the parser has not read the whole body of a
+/// type or attribute (`what`). MLIR hands a dialect the whole body and drops
+/// what it leaves, so `!velk.l8<1>` would read as `!velk.l8`.
+inline mlir::LogicalResult parseBodyEnd(mlir::DialectAsmParser &parser,
+                                        llvm::StringRef what) {
+  llvm::StringRef body = parser.getFullSymbolSpec();
+  const char *rest = parser.getCurrentLocation().getPointer();
+  if (rest >= body.end())
+    return mlir::success();
+  return parser.emitError(parser.getCurrentLocation())
+         << "found trailing characters in " << what << " body: '"
+         << llvm::StringRef(rest, body.end() - rest) << "'";
+}
+
+} // namespace velk
+} // namespace orvane
+
+#endif // VELK_LIB_DIALECTSYNTAX_H
