@@ -125,4 +125,25 @@ TEST_F(StructureTest, UnusedNamedNetLeavesItsCopy) {
   EXPECT_EQ(ops[1], var.getOperation());
 }
 
+// A builder handed a value that is not a reference fails to infer the read's
+// type instead of casting.
+TEST_F(StructureTest, ReadInfersOnlyFromReferences) {
+  Location loc = builder.getUnknownLoc();
+  auto mod = SVModuleOp::create(builder, loc, "m", signature());
+  Block *body = builder.createBlock(&mod.getBodyRegion(), {}, {l8, i1},
+                                    {loc, loc});
+  auto var = VariableOp::create(builder, loc, RefType::get(l8), StringAttr(),
+                                Value());
+  auto infer = [&](ValueRange operands) -> Type {
+    SmallVector<Type> types;
+    if (failed(ReadOp::inferReturnTypes(&context, loc, operands, nullptr,
+                                        nullptr, {}, types)))
+      return {};
+    return types.front();
+  };
+  EXPECT_EQ(infer(var.getResult()), l8);
+  EXPECT_FALSE(infer(body->getArgument(0)));
+  EXPECT_FALSE(infer({}));
+}
+
 } // namespace

@@ -307,10 +307,13 @@ def Velk_AssignedVariableOp : Velk_Op<"assigned_variable", [
 // Reads and assignments
 //===----------------------------------------------------------------------===//
 
+// The inference is hand-written so that a builder handed something other
+// than a reference fails instead of casting.
 def Velk_ReadOp : Velk_Op<"read", [
     DeclareOpInterfaceMethods<PromotableMemOpInterface>,
-    TypesMatchWith<"input and result types match", "input", "result",
-                   NestedTypeOfRef>,
+    PredOpTrait<"input and result types match",
+                CPred<"::llvm::cast<::orvane::velk::RefType>($input.getType())"
+                      ".getNestedType() == $result.getType()">>,
     DeclareOpInterfaceMethods<InferTypeOpInterface>]> {
   let summary = "The value behind a reference";
   let description = [{

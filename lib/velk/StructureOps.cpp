@@ -449,6 +449,22 @@ LogicalResult AssignedVariableOp::canonicalize(AssignedVariableOp op,
 }
 
 //===----------------------------------------------------------------------===//
+// ReadOp
+//===----------------------------------------------------------------------===//
+
+LogicalResult ReadOp::inferReturnTypes(MLIRContext *, std::optional<Location>,
+                                       ValueRange operands, DictionaryAttr,
+                                       OpaqueProperties, RegionRange,
+                                       SmallVectorImpl<Type> &inferred) {
+  auto ref = operands.empty() ? RefType()
+                              : dyn_cast<RefType>(operands[0].getType());
+  if (!ref)
+    return failure();
+  inferred.assign(1, ref.getNestedType());
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
 // Memory-slot promotion and splitting
 //===----------------------------------------------------------------------===//
 
