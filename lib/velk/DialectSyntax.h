@@ -1,4 +1,4 @@
-//===- DialectSyntax.h - Shared parts of type and attribute syntax -*- C++ -*-===//
+//===- DialectSyntax.h - Type and attribute body syntax ---------*- C++ -*-===//
 
 #ifndef VELK_LIB_DIALECTSYNTAX_H
 #define VELK_LIB_DIALECTSYNTAX_H
