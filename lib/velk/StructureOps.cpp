@@ -468,11 +468,30 @@ LogicalResult ReadOp::inferReturnTypes(MLIRContext *, std::optional<Location>,
 // Memory-slot promotion and splitting
 //===----------------------------------------------------------------------===//
 
+/// Whether control that leaves `block` can come back to it.
+static bool isOnCycle(Block *block) {
+  SmallVector<Block *> worklist(block->getSuccessors());
+  SmallPtrSet<Block *, 8> seen;
+  while (!worklist.empty()) {
+    Block *next = worklist.pop_back_val();
+    if (next == block)
+      return true;
+    if (seen.insert(next).second)
+      llvm::append_range(worklist, next->getSuccessors());
+  }
+  return false;
+}
+
 SmallVector<MemorySlot> VariableOp::getPromotableSlots() {
   if (mayBeGraphRegion(*(*this)->getParentRegion()) || getInitial())
     return {};
   auto nested = dyn_cast<PackedType>(getType().getNestedType());
   if (!nested || !nested.getBitSize())
+    return {};
+  // MLIR's promotion carries a slot around a cycle through the declaring
+  // block with the default value as it enters the cycle; that value is made
+  // in the declaring block, which does not dominate the way in.
+  if (isOnCycle((*this)->getBlock()))
     return {};
   return {MemorySlot{getResult(), nested}};
 }

@@ -171,3 +171,44 @@ velk.module @kept(in %v : !velk.l8, in %out : !velk.ref<l8>, in %refs : !velk.re
   %3 = velk.read %graph : <l8>
   velk.nonblocking_assign %out, %3 : l8
 }
+
+// -----
+
+// A variable declared in a block on a cycle is left alone: the promotion
+// would carry it around the loop with a default made inside the loop, which
+// does not dominate the way in. Off any cycle, a block other than the entry
+// block is fine.
+// CHECK-LABEL: velk.module @declared_in_blocks
+// CHECK:         cf.cond_br %c, ^bb1, ^bb2
+// CHECK-NEXT:    ^bb1:
+// CHECK-NEXT:      %[[X:.*]] = velk.constant bXXXXXXXX : l8
+// CHECK-NEXT:      velk.nonblocking_assign %out, %[[X]] : l8
+// CHECK-NEXT:      velk.nonblocking_assign %out, %v : l8
+// CHECK-NEXT:      cf.br ^bb2
+// CHECK-NEXT:    ^bb2:
+// CHECK-NEXT:      %loop = velk.variable : <l8>
+// CHECK-NEXT:      %[[R:.*]] = velk.read %loop : <l8>
+// CHECK-NEXT:      velk.nonblocking_assign %out, %[[R]] : l8
+// CHECK-NEXT:      velk.blocking_assign %loop, %v : l8
+// CHECK-NEXT:      cf.cond_br %c, ^bb2, ^bb3
+velk.module @declared_in_blocks(in %c : i1, in %v : !velk.l8, in %out : !velk.ref<l8>) {
+  velk.procedure always {
+    cf.cond_br %c, ^then, ^loop
+  ^then:
+    %x = velk.variable : <l8>
+    %0 = velk.read %x : <l8>
+    velk.nonblocking_assign %out, %0 : l8
+    velk.blocking_assign %x, %v : l8
+    %1 = velk.read %x : <l8>
+    velk.nonblocking_assign %out, %1 : l8
+    cf.br ^loop
+  ^loop:
+    %loop = velk.variable : <l8>
+    %2 = velk.read %loop : <l8>
+    velk.nonblocking_assign %out, %2 : l8
+    velk.blocking_assign %loop, %v : l8
+    cf.cond_br %c, ^loop, ^done
+  ^done:
+    velk.return
+  }
+}
