@@ -79,8 +79,7 @@ static ParseResult parseCheckedAttrDict(OpAsmParser &parser,
 
 /// Compares the types of an operation's operands or results (`what`) with
 /// a module's input or output port types (`side`): the count first, then
-/// the first position that differs. `moduleRole`, when not empty, says how
-/// the module stands to the operation.
+/// the first position that differs.
 static LogicalResult checkPortTypes(Operation *op, StringRef what,
                                     TypeRange actual, StringRef moduleRole,
                                     SVModuleOp module, StringRef side,
@@ -88,9 +87,8 @@ static LogicalResult checkPortTypes(Operation *op, StringRef what,
   if (actual.size() != expected.size())
     return op->emitOpError("has ")
            << actual.size() << " " << what << "s, but " << moduleRole
-           << (moduleRole.empty() ? "" : " ") << "module @"
-           << module.getSymName() << " has " << expected.size() << " " << side
-           << "s";
+           << " module @" << module.getSymName() << " has " << expected.size()
+           << " " << side << "s";
   for (auto [i, type, port] : llvm::enumerate(actual, expected))
     if (type != port)
       return op->emitOpError()
@@ -155,13 +153,6 @@ void SVModuleOp::print(OpAsmPrinter &printer) {
                       /*printBlockTerminators=*/true);
 }
 
-LogicalResult SVModuleOp::verify() {
-  // The signature is the only text of the body's arguments: a body that
-  // differs from it would not read back.
-  return checkPortTypes(*this, "body argument", getBody()->getArgumentTypes(),
-                        "", *this, "input", getModuleType().getInputTypes());
-}
-
 OutputOp SVModuleOp::getOutputOp() {
   return cast<OutputOp>(getBody()->getTerminator());
 }
@@ -224,17 +215,6 @@ void InstanceOp::print(OpAsmPrinter &printer) {
   printer.printOptionalAttrDict(
       (*this)->getAttrs(), {getInstanceNameAttrName(), getModuleNameAttrName(),
                             getInputNamesAttrName(), getOutputNamesAttrName()});
-}
-
-LogicalResult InstanceOp::verify() {
-  // The port lists write one name per port: other counts would not read back.
-  if (getInputNames().size() != getInputs().size())
-    return emitOpError() << "has " << getInputs().size() << " operands, but "
-                         << getInputNames().size() << " input names";
-  if (getOutputNames().size() != getNumResults())
-    return emitOpError() << "has " << getNumResults() << " results, but "
-                         << getOutputNames().size() << " output names";
-  return success();
 }
 
 void InstanceOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
