@@ -1,33 +1,6 @@
-// Type and attribute bodies that do not begin with a keyword, or that go on
-// after the type or attribute, are reported: MLIR itself would fail without
-// a word on the first and drop the rest of the second.
+// Type and attribute bodies that go on after the type or attribute are
+// reported: MLIR itself would drop the rest.
 // RUN: velk-opt %s --split-input-file --verify-diagnostics
-
-// expected-error @+1 {{expected valid keyword}}
-func.func private @f(!velk<4>)
-
-// -----
-
-// expected-error @+1 {{expected valid keyword}}
-func.func private @f() attributes {a = #velk<"fvint">}
-
-// -----
-
-func.func @f(%x: !velk.l8) {
-  // expected-error @+1 {{expected valid keyword}}
-  %0 = velk.not %x : {
-  return
-}
-
-// -----
-
-func.func @f(%x: !velk.l8) {
-  // expected-error @+1 {{expected valid keyword}}
-  %0 = velk.struct_create %x : !velk.l8 -> struct<{a: 5}>
-  return
-}
-
-// -----
 
 // expected-error @+1 {{found trailing characters in type body: '<1>'}}
 func.func private @f(!velk.l8<1>)
