@@ -1,5 +1,6 @@
 //===- CoroutineTest.cpp - Building coroutines and their calls ------------===//
 
+#include "FunctionFixture.h"
 #include "velk/VelkOps.h"
 
 #include "mlir/IR/Builders.h"
@@ -14,15 +15,11 @@ using namespace orvane::velk;
 
 namespace {
 
-class CoroutineTest : public ::testing::Test {
+class CoroutineTest : public FunctionFixture {
 protected:
-  CoroutineTest() : builder(&context) {
-    context.loadDialect<VelkDialect>();
-    module = ModuleOp::create(UnknownLoc::get(&context));
-    builder.setInsertionPointToEnd(module->getBody());
-    i32 = IntType::get(&context, 32, Domain::TwoValued);
-    l1 = IntType::get(&context, 1, Domain::FourValued);
-  }
+  CoroutineTest()
+      : i32(intType(32, Domain::TwoValued)),
+        l1(intType(1, Domain::FourValued)) {}
 
   /// Verifies the module and returns the first diagnostic, if any.
   std::string verifyModule() {
@@ -46,9 +43,6 @@ protected:
     return coroutine;
   }
 
-  MLIRContext context;
-  OpBuilder builder;
-  OwningOpRef<ModuleOp> module;
   Type i32, l1;
 };
 

@@ -14,8 +14,9 @@
 
 namespace orvane::velk {
 
-/// A module holding one function whose arguments have the given types, with
-/// the builder at the end of the function's body.
+/// A module to build operations in, with the builder at its end; `values`
+/// adds a function with arguments of the given types and moves the builder
+/// into its body.
 class FunctionFixture : public ::testing::Test {
 protected:
   FunctionFixture() : builder(&context), loc(mlir::UnknownLoc::get(&context)) {

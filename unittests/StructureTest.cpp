@@ -1,5 +1,6 @@
 //===- StructureTest.cpp - Modules, signatures and storage ----------------===//
 
+#include "FunctionFixture.h"
 #include "orvane/HW/HWTypes.h"
 #include "velk/VelkOps.h"
 
@@ -16,15 +17,10 @@ using namespace orvane::velk;
 
 namespace {
 
-class StructureTest : public ::testing::Test {
+class StructureTest : public FunctionFixture {
 protected:
-  StructureTest() : builder(&context) {
-    context.loadDialect<VelkDialect>();
-    l8 = IntType::get(&context, 8, Domain::FourValued);
-    i1 = IntType::get(&context, 1, Domain::TwoValued);
-    module = ModuleOp::create(builder.getUnknownLoc());
-    builder.setInsertionPointToEnd(module->getBody());
-  }
+  StructureTest()
+      : l8(intType(8, Domain::FourValued)), i1(intType(1, Domain::TwoValued)) {}
 
   StringAttr str(StringRef text) { return builder.getStringAttr(text); }
 
@@ -44,9 +40,6 @@ protected:
     return text;
   }
 
-  MLIRContext context;
-  OpBuilder builder;
-  OwningOpRef<ModuleOp> module;
   IntType l8, i1;
 };
 
