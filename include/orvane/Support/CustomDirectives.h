@@ -43,6 +43,20 @@ mlir::ParseResult parseOutputPortList(mlir::OpAsmParser &parser,
 void printOutputPortList(mlir::OpAsmPrinter &printer, mlir::Operation *op,
                          mlir::TypeRange types, mlir::ArrayAttr names);
 
+/// Reads the keyword form `name "<text>"` when the keyword `name` comes next;
+/// otherwise consumes nothing and leaves `name` empty.
+mlir::ParseResult parseOptionalExplicitName(mlir::OpAsmParser &parser,
+                                            std::optional<std::string> &name);
+
+/// Writes ` name "<text>"` unless `printedSSAName` (`%x`) already carries
+/// `name`.
+void printExplicitNameUnlessCarried(mlir::OpAsmPrinter &printer,
+                                    llvm::StringRef printedSSAName,
+                                    llvm::StringRef name);
+
+/// The text under which `value` prints, such as `%x` or `%0`.
+std::string getPrintedSSAName(mlir::OpAsmPrinter &printer, mlir::Value value);
+
 /// Reads an implicit SSA name; `name` stays null when there is none. Consumes
 /// no token unless the keyword `name` comes next.
 mlir::ParseResult parseImplicitSSAName(mlir::OpAsmParser &parser,

@@ -1,6 +1,7 @@
 //===- ModuleImplementation.cpp - Text form of module signatures ----------===//
 
 #include "orvane/HW/ModuleImplementation.h"
+#include "orvane/Support/CustomDirectives.h"
 
 #include "mlir/IR/Builders.h"
 
@@ -23,16 +24,13 @@ ParseResult module_like_impl::parseModuleSignature(
           parser.parseColonType(port.type))
         return failure();
     } else {
-      if (parser.parseArgument(port))
+      std::optional<std::string> explicitName;
+      if (parser.parseArgument(port) ||
+          parseOptionalExplicitName(parser, explicitName) ||
+          parser.parseColonType(port.type))
         return failure();
-      if (succeeded(parser.parseOptionalKeyword("name"))) {
-        if (parser.parseString(&name))
-          return failure();
-      } else {
-        name = port.ssaName.name.drop_front().str();
-      }
-      if (parser.parseColonType(port.type))
-        return failure();
+      name = explicitName ? *explicitName
+                          : port.ssaName.name.drop_front().str();
     }
     port.name = StringAttr::get(context, name);
     ports.push_back(std::move(port));
@@ -71,19 +69,15 @@ void module_like_impl::printModuleSignatureNew(OpAsmPrinter &printer,
         // builders or the generic form) gets a stand-in name.
         unsigned index = input++;
         std::string ssaName;
-        llvm::raw_string_ostream os(ssaName);
         if (entry && index < entry->getNumArguments()) {
           BlockArgument arg = entry->getArgument(index);
-          printer.printOperand(arg, os);
+          ssaName = getPrintedSSAName(printer, arg);
           printer.printRegionArgument(arg, {}, /*omitType=*/true);
         } else {
-          os << "%in" << index;
+          ssaName = "%in" + std::to_string(index);
           printer << ssaName;
         }
-        if (StringRef(ssaName).drop_front() != port.name.getValue()) {
-          printer << " name ";
-          printer.printString(port.name.getValue());
-        }
+        printExplicitNameUnlessCarried(printer, ssaName, port.name.getValue());
         printer << " : ";
         printer.printType(port.type);
       });

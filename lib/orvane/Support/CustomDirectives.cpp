@@ -81,15 +81,36 @@ void printOutputPortList(OpAsmPrinter &printer, Operation *, TypeRange types,
                 [&](size_t i) { printer.printType(types[i]); });
 }
 
+ParseResult parseOptionalExplicitName(OpAsmParser &parser,
+                                      std::optional<std::string> &name) {
+  if (failed(parser.parseOptionalKeyword("name")))
+    return success();
+  return parser.parseString(&name.emplace());
+}
+
+void printExplicitNameUnlessCarried(OpAsmPrinter &printer,
+                                    StringRef printedSSAName, StringRef name) {
+  if (printedSSAName.drop_front() == name)
+    return;
+  printer << " name ";
+  printer.printString(name);
+}
+
+std::string getPrintedSSAName(OpAsmPrinter &printer, Value value) {
+  std::string text;
+  llvm::raw_string_ostream os(text);
+  printer.printOperand(value, os);
+  return text;
+}
+
 ParseResult parseImplicitSSAName(OpAsmParser &parser, StringAttr &name) {
-  if (succeeded(parser.parseOptionalKeyword("name"))) {
-    std::string text;
-    if (parser.parseString(&text))
-      return failure();
-    name = StringAttr::get(parser.getContext(), text);
+  std::optional<std::string> explicitName;
+  if (parseOptionalExplicitName(parser, explicitName))
+    return failure();
+  if (explicitName) {
+    name = StringAttr::get(parser.getContext(), *explicitName);
     return success();
   }
-
   // A numeric SSA name (or none) carries no name.
   StringRef ssaName = parser.getResultName(0).first;
   if (!ssaName.empty() && !llvm::all_of(ssaName, llvm::isDigit))
@@ -101,13 +122,8 @@ void printImplicitSSAName(OpAsmPrinter &printer, Operation *op,
                           StringAttr name) {
   if (!name || op->getNumResults() == 0)
     return;
-  std::string ssaName;
-  llvm::raw_string_ostream os(ssaName);
-  printer.printOperand(op->getResult(0), os);
-  if (StringRef(ssaName).drop_front() == name.getValue())
-    return;
-  printer << " name ";
-  printer.printString(name.getValue());
+  printExplicitNameUnlessCarried(
+      printer, getPrintedSSAName(printer, op->getResult(0)), name.getValue());
 }
 
 } // namespace orvane
