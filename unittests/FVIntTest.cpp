@@ -1,6 +1,6 @@
 //===- FVIntTest.cpp - Four-valued integers and their literal text --------===//
 
-#include "velk/FVInt.h"
+#include "orvane/Support/FVInt.h"
 #include "velk/VelkAttributes.h"
 #include "velk/VelkDialect.h"
 

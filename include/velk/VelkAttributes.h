@@ -6,7 +6,7 @@
 #include "mlir/IR/Attributes.h"
 #include "mlir/IR/BuiltinAttributes.h"
 #include "mlir/IR/OpImplementation.h"
-#include "velk/FVInt.h"
+#include "orvane/Support/FVInt.h"
 
 namespace orvane {
 namespace velk {

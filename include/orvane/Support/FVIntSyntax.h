@@ -13,7 +13,7 @@
 #ifndef ORVANE_SUPPORT_FVINTSYNTAX_H
 #define ORVANE_SUPPORT_FVINTSYNTAX_H
 
-#include "velk/FVInt.h"
+#include "orvane/Support/FVInt.h"
 
 #include "llvm/ADT/Hashing.h"
 #include "mlir/Support/LLVM.h"

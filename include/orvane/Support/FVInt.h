@@ -8,8 +8,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#ifndef VELK_FVINT_H
-#define VELK_FVINT_H
+#ifndef ORVANE_SUPPORT_FVINT_H
+#define ORVANE_SUPPORT_FVINT_H
 
 #include "llvm/ADT/APInt.h"
 
@@ -152,4 +152,4 @@ private:
 
 } // namespace orvane
 
-#endif // VELK_FVINT_H
+#endif // ORVANE_SUPPORT_FVINT_H
