@@ -21,8 +21,6 @@
 #include "velk/VelkDialect.h"
 #include "velk/VelkTypes.h"
 
-#include "velk/VelkOpsEnums.h.inc"
-
 #define GET_OP_CLASSES
 #include "velk/VelkOps.h.inc"
 

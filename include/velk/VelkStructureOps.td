@@ -5,8 +5,8 @@
 
 include "velk/VelkOpBase.td"
 include "velk/VelkConstraints.td"
+include "velk/VelkEnums.td"
 include "orvane/HW/HWTypes.td"
-include "mlir/IR/EnumAttr.td"
 include "mlir/IR/OpAsmInterface.td"
 include "mlir/IR/RegionKindInterface.td"
 include "mlir/IR/SymbolInterfaces.td"
@@ -18,17 +18,6 @@ include "mlir/Interfaces/SideEffectInterfaces.td"
 //===----------------------------------------------------------------------===//
 // Procedures
 //===----------------------------------------------------------------------===//
-
-def ProcedureKind : I32EnumAttr<"ProcedureKind", "Procedure kind", [
-    I32EnumAttrCase<"Initial", 0, "initial">,
-    I32EnumAttrCase<"Final", 1, "final">,
-    I32EnumAttrCase<"Always", 2, "always">,
-    I32EnumAttrCase<"AlwaysComb", 3, "always_comb">,
-    I32EnumAttrCase<"AlwaysLatch", 4, "always_latch">,
-    I32EnumAttrCase<"AlwaysFF", 5, "always_ff">
-  ]> {
-  let cppNamespace = "::orvane::velk";
-}
 
 def Velk_ProcedureOp : Velk_Op<"procedure", [
     NoRegionArguments, RecursiveMemoryEffects, RecursivelySpeculatable
@@ -230,25 +219,6 @@ def Velk_VariableOp : Velk_Op<"variable", [
   let hasCanonicalizeMethod = 1;
 }
 
-def Velk_NetKindAttr : I32EnumAttr<"NetKind", "Net type kind", [
-    I32EnumAttrCase<"Supply0", 0, "supply0">,
-    I32EnumAttrCase<"Supply1", 1, "supply1">,
-    I32EnumAttrCase<"Tri", 2, "tri">,
-    I32EnumAttrCase<"TriAnd", 3, "triand">,
-    I32EnumAttrCase<"TriOr", 4, "trior">,
-    I32EnumAttrCase<"TriReg", 5, "trireg">,
-    I32EnumAttrCase<"Tri0", 6, "tri0">,
-    I32EnumAttrCase<"Tri1", 7, "tri1">,
-    I32EnumAttrCase<"UWire", 8, "uwire">,
-    I32EnumAttrCase<"Wire", 9, "wire">,
-    I32EnumAttrCase<"WAnd", 10, "wand">,
-    I32EnumAttrCase<"WOr", 11, "wor">,
-    I32EnumAttrCase<"Interconnect", 12, "interconnect">,
-    I32EnumAttrCase<"UserDefined", 13, "userdefined">,
-    I32EnumAttrCase<"Unknown", 14, "unknown">]> {
-  let cppNamespace = "::orvane::velk";
-}
-
 def Velk_NetOp : Velk_Op<"net", [
     DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>,
     OptionalTypesMatchWith<"assigned value and variable types match",
@@ -268,7 +238,7 @@ def Velk_NetOp : Velk_Op<"net", [
     ```
   }];
   let arguments = (ins OptionalAttr<StrAttr>:$name,
-                       Velk_NetKindAttr:$kind,
+                       NetKind:$kind,
                        Optional<AnyUnpackedType>:$assignment);
   let results = (outs Res<AnyRefType, "", [MemAlloc]>:$result);
   let assemblyFormat = [{

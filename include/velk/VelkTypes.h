@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "velk/VelkTypeEnums.h.inc"
+#include "velk/VelkEnums.h"
 
 namespace orvane {
 namespace velk {

@@ -14,7 +14,5 @@
 using namespace mlir;
 using namespace orvane::velk;
 
-#include "velk/VelkOpsEnums.cpp.inc"
-
 #define GET_OP_CLASSES
 #include "velk/VelkOps.cpp.inc"

@@ -12,8 +12,6 @@
 using namespace mlir;
 using namespace orvane::velk;
 
-#include "velk/VelkTypeEnums.cpp.inc"
-
 //===----------------------------------------------------------------------===//
 // Struct members
 //===----------------------------------------------------------------------===//

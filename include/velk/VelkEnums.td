@@ -1,0 +1,72 @@
+//===- VelkEnums.td - Enumerations of the velk dialect -----*- tablegen -*-===//
+//
+// Every enumeration of the dialect. Their declarations and definitions are
+// generated from this file alone (VelkEnums.h.inc, VelkEnums.cpp.inc), so a
+// group that needs a new enumeration adds one def here and uses it from its
+// operation file, which includes this one.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef VELK_ENUMS_TD
+#define VELK_ENUMS_TD
+
+include "mlir/IR/EnumAttr.td"
+
+// A 32-bit enumeration in the dialect's namespace. Used as an operation
+// attribute it is an integer attribute written as its case keyword.
+class Velk_I32Enum<string name, string summary, list<I32EnumAttrCase> cases>
+    : I32EnumAttr<name, summary, cases> {
+  let cppNamespace = "::orvane::velk";
+}
+
+//===----------------------------------------------------------------------===//
+// Type system
+//===----------------------------------------------------------------------===//
+
+// Type parameters only, so no attribute class.
+def Domain : Velk_I32Enum<"Domain", "the value set of an integer's bits", [
+    I32EnumAttrCase<"TwoValued", 0>,
+    I32EnumAttrCase<"FourValued", 1>
+  ]> {
+  let genSpecializedAttr = 0;
+}
+
+def RealWidth : Velk_I32Enum<"RealWidth", "the width of a real number", [
+    I32EnumAttrCase<"f32", 32>,
+    I32EnumAttrCase<"f64", 64>
+  ]> {
+  let genSpecializedAttr = 0;
+}
+
+//===----------------------------------------------------------------------===//
+// Design structure and storage
+//===----------------------------------------------------------------------===//
+
+def ProcedureKind : Velk_I32Enum<"ProcedureKind", "Procedure kind", [
+    I32EnumAttrCase<"Initial", 0, "initial">,
+    I32EnumAttrCase<"Final", 1, "final">,
+    I32EnumAttrCase<"Always", 2, "always">,
+    I32EnumAttrCase<"AlwaysComb", 3, "always_comb">,
+    I32EnumAttrCase<"AlwaysLatch", 4, "always_latch">,
+    I32EnumAttrCase<"AlwaysFF", 5, "always_ff">
+  ]>;
+
+def NetKind : Velk_I32Enum<"NetKind", "Net type kind", [
+    I32EnumAttrCase<"Supply0", 0, "supply0">,
+    I32EnumAttrCase<"Supply1", 1, "supply1">,
+    I32EnumAttrCase<"Tri", 2, "tri">,
+    I32EnumAttrCase<"TriAnd", 3, "triand">,
+    I32EnumAttrCase<"TriOr", 4, "trior">,
+    I32EnumAttrCase<"TriReg", 5, "trireg">,
+    I32EnumAttrCase<"Tri0", 6, "tri0">,
+    I32EnumAttrCase<"Tri1", 7, "tri1">,
+    I32EnumAttrCase<"UWire", 8, "uwire">,
+    I32EnumAttrCase<"Wire", 9, "wire">,
+    I32EnumAttrCase<"WAnd", 10, "wand">,
+    I32EnumAttrCase<"WOr", 11, "wor">,
+    I32EnumAttrCase<"Interconnect", 12, "interconnect">,
+    I32EnumAttrCase<"UserDefined", 13, "userdefined">,
+    I32EnumAttrCase<"Unknown", 14, "unknown">
+  ]>;
+
+#endif // VELK_ENUMS_TD
