@@ -194,7 +194,7 @@ def Velk_StructExtractOp : Velk_StructFieldOp<"struct_extract", AnyStructType,
 }
 
 // The accessor through which `--sroa` splits struct variables; its hooks
-// live with the variable's in StructureOps.cpp.
+// live with the variable's in VelkMemorySlot.cpp.
 def Velk_StructExtractRefOp : Velk_StructFieldOp<"struct_extract_ref",
     AnyStructRefType, AnyRefType,
     [DeclareOpInterfaceMethods<DestructurableAccessorOpInterface>]> {
