@@ -1,5 +1,5 @@
 // RUN: velk-opt %s --sroa --split-input-file --verify-roundtrip | velk-opt --split-input-file | FileCheck %s
-// RUN: velk-opt %s --sroa --mem2reg --split-input-file | FileCheck %s --check-prefix=PROMOTED
+// RUN: velk-opt %s --sroa --mem2reg --split-input-file | velk-opt --split-input-file | FileCheck %s --check-prefix=PROMOTED
 
 // A struct variable used through member references splits by member, in
 // member order, the new variables named after the old one; the member

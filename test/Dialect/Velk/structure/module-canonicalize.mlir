@@ -1,5 +1,8 @@
+// The custom form prints the body arguments that the port list names, so the
+// body below does not read back from it: the output is read back in the
+// generic form and as bytecode only.
 // RUN: velk-opt %s --canonicalize --verify-roundtrip | FileCheck %s
-// RUN: velk-opt %s --canonicalize --mlir-print-op-generic | FileCheck %s --check-prefix=GENERIC
+// RUN: velk-opt %s --canonicalize --mlir-print-op-generic | velk-opt --mlir-print-op-generic | FileCheck %s --check-prefix=GENERIC
 
 // A body with more arguments than the module type has inputs, and an
 // instance with fewer port names than ports (generic form or builders):

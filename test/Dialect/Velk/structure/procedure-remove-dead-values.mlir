@@ -1,4 +1,4 @@
-// RUN: velk-opt %s --remove-dead-values | velk-opt | FileCheck %s
+// RUN: velk-opt %s --remove-dead-values --verify-roundtrip | velk-opt | FileCheck %s
 
 // The pass ends a dead block in `ub.unreachable`; velk-opt reads that back.
 // CHECK-LABEL: velk.procedure initial

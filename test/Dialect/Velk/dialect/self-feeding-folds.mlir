@@ -1,4 +1,4 @@
-// RUN: velk-opt %s --canonicalize | FileCheck %s
+// RUN: velk-opt %s --canonicalize --verify-roundtrip | velk-opt | FileCheck %s
 
 // In a graph region an operation may feed itself. A fold to the operation's
 // own result would read as a change in place that the driver retries without
