@@ -2,7 +2,6 @@
 
 #include "FunctionFixture.h"
 
-#include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/Verifier.h"
 
 using namespace mlir;
@@ -23,14 +22,6 @@ protected:
 
   Attribute constant(uint64_t value) {
     return FVIntegerAttr::get(&context, FVInt(APInt(8, value)));
-  }
-
-  /// The fold of `op` given operand constants; null when it does not fold.
-  OpFoldResult fold(Operation *op, ArrayRef<Attribute> constants) {
-    SmallVector<OpFoldResult> results;
-    if (failed(op->fold(constants, results)) || results.empty())
-      return {};
-    return results.front();
   }
 };
 
@@ -113,11 +104,6 @@ TEST_F(AggregateOpsTest, ConversionInferenceRefusesOperandsItCannotConvert) {
   auto open = OpenArrayType::get(l8);
   auto v = values({l8, tooWide, open, builder.getI8Type()});
 
-  SmallVector<std::string> messages;
-  ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-    messages.push_back(diag.str());
-    return success();
-  });
   auto infers = [&](auto opTag, Value operand) {
     using OpT = decltype(opTag);
     SmallVector<Type> types;
@@ -133,6 +119,7 @@ TEST_F(AggregateOpsTest, ConversionInferenceRefusesOperandsItCannotConvert) {
   EXPECT_FALSE(infers(LogicToIntOp(), v[3]));
   EXPECT_TRUE(infers(FromBuiltinIntOp(), v[3]));
   EXPECT_TRUE(infers(LogicToIntOp(), v[0]));
+  std::vector<std::string> messages = takeDiagnostics();
   ASSERT_EQ(messages.size(), 7u);
   EXPECT_EQ(messages[1], "'input' must be two-valued integer type of at most "
                          "16777215 bits, but got '!velk.i16777216'");

@@ -1,14 +1,8 @@
 //===- ConstantTest.cpp - Integer constants and their materialization -----===//
 
-#include "velk/VelkOps.h"
+#include "FunctionFixture.h"
 
-#include "mlir/IR/Builders.h"
-#include "mlir/IR/BuiltinOps.h"
-#include "mlir/IR/Diagnostics.h"
-#include "mlir/IR/MLIRContext.h"
 #include "mlir/IR/Verifier.h"
-
-#include "gtest/gtest.h"
 
 using namespace mlir;
 using namespace orvane;
@@ -17,26 +11,7 @@ using llvm::APInt;
 
 namespace {
 
-class ConstantTest : public ::testing::Test {
-protected:
-  ConstantTest() : builder(&context), loc(UnknownLoc::get(&context)) {
-    context.loadDialect<VelkDialect>();
-    module = ModuleOp::create(loc);
-    builder.setInsertionPointToEnd(module->getBody());
-    context.getDiagEngine().registerHandler(
-        [this](Diagnostic &diag) { diagnostics.push_back(diag.str()); });
-  }
-
-  IntType intType(unsigned width, Domain domain = Domain::TwoValued) {
-    return IntType::get(&context, width, domain);
-  }
-
-  MLIRContext context;
-  OpBuilder builder;
-  Location loc;
-  OwningOpRef<ModuleOp> module;
-  std::vector<std::string> diagnostics;
-};
+using ConstantTest = FunctionFixture;
 
 TEST_F(ConstantTest, SixtyFourBitBuilder) {
   struct Case {

@@ -1,14 +1,8 @@
 //===- CoroutineTest.cpp - Building coroutines and their calls ------------===//
 
 #include "FunctionFixture.h"
-#include "velk/VelkOps.h"
 
-#include "mlir/IR/Builders.h"
-#include "mlir/IR/Diagnostics.h"
-#include "mlir/IR/MLIRContext.h"
 #include "mlir/IR/Verifier.h"
-
-#include "gtest/gtest.h"
 
 using namespace mlir;
 using namespace orvane::velk;
@@ -23,14 +17,9 @@ protected:
 
   /// Verifies the module and returns the first diagnostic, if any.
   std::string verifyModule() {
-    std::string message;
-    ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
-      if (message.empty())
-        message = diag.str();
-      return success();
-    });
     (void)verify(*module);
-    return message;
+    std::vector<std::string> messages = takeDiagnostics();
+    return messages.empty() ? "" : messages.front();
   }
 
   /// A coroutine of the given signature whose body only returns.

@@ -1,27 +1,25 @@
 //===- DialectTest.cpp - Loading the dialect ------------------------------===//
 
-#include "velk/VelkDialect.h"
-#include "velk/VelkOps.h"
-#include "velk/VelkTypes.h"
+#include "FunctionFixture.h"
 
-#include "mlir/IR/MLIRContext.h"
 #include "llvm/Support/TypeName.h"
 
 #include <algorithm>
-
-#include "gtest/gtest.h"
 
 using namespace mlir;
 using namespace orvane;
 
 namespace {
 
-TEST(DialectTest, LoadsHWAsDependentDialect) {
-  MLIRContext context;
-  EXPECT_EQ(context.getLoadedDialect("hw"), nullptr);
-  context.loadDialect<velk::VelkDialect>();
-  EXPECT_NE(context.getLoadedDialect<hw::HWDialect>(), nullptr);
-  EXPECT_NE(context.getLoadedDialect("velk"), nullptr);
+using DialectTest = velk::FunctionFixture;
+
+// The fixture loads hw itself: a fresh context shows what velk brings along.
+TEST_F(DialectTest, LoadsHWAsDependentDialect) {
+  MLIRContext fresh;
+  EXPECT_EQ(fresh.getLoadedDialect("hw"), nullptr);
+  fresh.loadDialect<velk::VelkDialect>();
+  EXPECT_NE(fresh.getLoadedDialect<hw::HWDialect>(), nullptr);
+  EXPECT_NE(fresh.getLoadedDialect("velk"), nullptr);
 }
 
 template <typename... Types>
@@ -29,9 +27,7 @@ unsigned countRegistered(MLIRContext &context) {
   return (... + (AbstractType::lookup(Types::name, &context) ? 1 : 0));
 }
 
-TEST(DialectTest, RegistersAllTypes) {
-  MLIRContext context;
-  context.loadDialect<velk::VelkDialect>();
+TEST_F(DialectTest, RegistersAllTypes) {
   using namespace velk;
   unsigned registered =
       countRegistered<VoidType, StringType, ChandleType, EventType, NullType,
@@ -51,7 +47,7 @@ llvm::SmallVector<llvm::StringRef> classNames() {
 // The dialect registers its operations in the order of this list, which must
 // be the byte order of the class names. ODS sorts it by record name, so this
 // holds only while every operation record carries the same prefix.
-TEST(DialectTest, RegistersOperationsInClassNameOrder) {
+TEST_F(DialectTest, RegistersOperationsInClassNameOrder) {
   llvm::SmallVector<llvm::StringRef> names = classNames<
 #define GET_OP_LIST
 #include "velk/VelkOps.cpp.inc"

@@ -1,19 +1,15 @@
 //===- FVIntTest.cpp - Four-valued integers and their literal text --------===//
 
+#include "FunctionFixture.h"
 #include "orvane/Support/FVInt.h"
-#include "velk/VelkAttributes.h"
-#include "velk/VelkDialect.h"
-
-#include "mlir/AsmParser/AsmParser.h"
-#include "mlir/IR/MLIRContext.h"
-#include "llvm/Support/raw_ostream.h"
-
-#include "gtest/gtest.h"
 
 using namespace orvane;
 using llvm::APInt;
 
 namespace {
+
+using FVIntTest = velk::FunctionFixture;
+using FVIntLiteralTest = velk::FunctionFixture;
 
 /// Builds an FVInt from digits 0, 1, X, Z, most significant first.
 FVInt bits(llvm::StringRef digits) {
@@ -30,7 +26,7 @@ FVInt bits(llvm::StringRef digits) {
   return FVInt(value, unknown);
 }
 
-TEST(FVIntTest, AllXAndConversionToAPInt) {
+TEST_F(FVIntTest, AllXAndConversionToAPInt) {
   EXPECT_EQ(FVInt::getAllX(0).getBitWidth(), 0u);
   FVInt x3 = FVInt::getAllX(3);
   EXPECT_EQ(x3, bits("XXX"));
@@ -43,7 +39,7 @@ TEST(FVIntTest, AllXAndConversionToAPInt) {
   EXPECT_EQ(bits("1Z0X").toAPInt(false), APInt(4, 0b1000));
 }
 
-TEST(FVIntTest, ExtensionAndTruncation) {
+TEST_F(FVIntTest, ExtensionAndTruncation) {
   EXPECT_EQ(bits("X1").sext(4), bits("XXX1"));
   EXPECT_EQ(bits("X1").zext(4), bits("00X1"));
   EXPECT_EQ(bits("10").sext(4), bits("1110"));
@@ -58,7 +54,7 @@ TEST(FVIntTest, ExtensionAndTruncation) {
   EXPECT_EQ(bits("101").trunc(0).getBitWidth(), 0u);
 }
 
-TEST(FVIntTest, SignAndBitCounts) {
+TEST_F(FVIntTest, SignAndBitCounts) {
   EXPECT_FALSE(FVInt().isNegative());
   EXPECT_EQ(FVInt().getSignificantBits(), 0u);
   EXPECT_EQ(FVInt().getActiveBits(), 0u);
@@ -80,7 +76,7 @@ TEST(FVIntTest, SignAndBitCounts) {
   EXPECT_EQ(bits("1X00").getSignificantBits(), 4u);
 }
 
-TEST(FVIntTest, Division) {
+TEST_F(FVIntTest, Division) {
   FVInt seven(APInt(8, 7)), two(APInt(8, 2)), zero(APInt(8, 0));
   FVInt minusSeven(APInt(8, -7, /*isSigned=*/true));
   EXPECT_EQ(seven.udiv(two), FVInt(APInt(8, 3)));
@@ -105,7 +101,7 @@ TEST(FVIntTest, Division) {
   EXPECT_EQ(FVInt().udiv(FVInt()), FVInt::getAllX(0));
 }
 
-TEST(FVIntTest, SetAllXIfAnyUnknown) {
+TEST_F(FVIntTest, SetAllXIfAnyUnknown) {
   FVInt known(APInt(4, 5));
   FVInt a = known;
   a.setAllXIfAnyUnknown(FVInt(APInt(4, 3)));
@@ -117,25 +113,11 @@ TEST(FVIntTest, SetAllXIfAnyUnknown) {
   EXPECT_EQ(b, FVInt::getAllX(4));
 }
 
-TEST(FVIntTest, EqualityComparesWidthFirst) {
+TEST_F(FVIntTest, EqualityComparesWidthFirst) {
   EXPECT_NE(FVInt(APInt(4, 1)), FVInt(APInt(8, 1)));
   EXPECT_NE(bits("0X"), bits("0Z"));
   EXPECT_EQ(bits("0X"), bits("0X"));
 }
-
-class FVIntLiteralTest : public ::testing::Test {
-protected:
-  FVIntLiteralTest() { context.loadDialect<velk::VelkDialect>(); }
-
-  std::string print(mlir::Attribute attr) {
-    std::string text;
-    llvm::raw_string_ostream os(text);
-    attr.print(os);
-    return text;
-  }
-
-  mlir::MLIRContext context;
-};
 
 TEST_F(FVIntLiteralTest, RoundTripAtEveryWidth) {
   std::vector<FVInt> values = {

@@ -2,13 +2,7 @@
 
 #include "FunctionFixture.h"
 
-#include "mlir/Dialect/Func/IR/FuncOps.h"
-#include "mlir/IR/Builders.h"
-#include "mlir/IR/BuiltinOps.h"
-#include "mlir/IR/MLIRContext.h"
 #include "mlir/IR/Verifier.h"
-
-#include "gtest/gtest.h"
 
 using namespace mlir;
 using namespace orvane;
@@ -78,15 +72,15 @@ TEST_F(IntegerOpsTest, FoldsIgnoreConstantsOfAnotherWidth) {
   SmallVector<Attribute> operands = {wide, narrow};
 
   auto mul = MulOp::create(builder, loc, v[0], v[0]);
-  EXPECT_FALSE(mul.fold(MulOp::FoldAdaptor(operands, mul)));
+  EXPECT_FALSE(fold(mul, operands));
   auto divu = DivUOp::create(builder, loc, v[0], v[0]);
-  EXPECT_FALSE(divu.fold(DivUOp::FoldAdaptor(operands, divu)));
+  EXPECT_FALSE(fold(divu, operands));
   auto divs = DivSOp::create(builder, loc, v[0], v[0]);
-  EXPECT_FALSE(divs.fold(DivSOp::FoldAdaptor(operands, divs)));
+  EXPECT_FALSE(fold(divs, operands));
 
   // Both of the result's width: they fold.
   operands[1] = wide;
-  EXPECT_EQ(mul.fold(MulOp::FoldAdaptor(operands, mul)),
+  EXPECT_EQ(fold(mul, operands),
             OpFoldResult(FVIntegerAttr::get(&context, FVInt(APInt(8, 9)))));
 }
 

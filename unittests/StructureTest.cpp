@@ -1,15 +1,10 @@
 //===- StructureTest.cpp - Modules, signatures and storage ----------------===//
 
 #include "FunctionFixture.h"
-#include "orvane/HW/HWTypes.h"
-#include "velk/VelkOps.h"
 
-#include "mlir/IR/Builders.h"
 #include "mlir/IR/PatternMatch.h"
 #include "mlir/IR/Verifier.h"
 #include "mlir/Parser/Parser.h"
-
-#include "gtest/gtest.h"
 
 using namespace mlir;
 using namespace orvane;
@@ -31,13 +26,6 @@ protected:
                                           {str("q"), l8, Dir::Output},
                                           {str("b"), i1, Dir::InOut},
                                           {str("r"), i1, Dir::Output}});
-  }
-
-  std::string print(Operation *op) {
-    std::string text;
-    llvm::raw_string_ostream os(text);
-    op->print(os);
-    return text;
   }
 
   IntType l8, i1;

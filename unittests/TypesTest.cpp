@@ -1,38 +1,15 @@
 //===- TypesTest.cpp - Type queries and the struct member lookups ---------===//
 
-#include "velk/VelkDialect.h"
-#include "velk/VelkTypes.h"
-
-#include "mlir/AsmParser/AsmParser.h"
-#include "mlir/IR/Builders.h"
-#include "mlir/IR/Diagnostics.h"
-#include "mlir/IR/MLIRContext.h"
-
-#include "gtest/gtest.h"
+#include "FunctionFixture.h"
 
 using namespace mlir;
 using namespace orvane::velk;
 
 namespace {
 
-class TypesTest : public ::testing::Test {
+class TypesTest : public FunctionFixture {
 protected:
-  TypesTest() {
-    context.loadDialect<VelkDialect>();
-    context.getDiagEngine().registerHandler(
-        [this](Diagnostic &diag) { diagnostics.push_back(diag.str()); });
-  }
-
-  Type type(StringRef text) {
-    Type parsed = parseType(text, &context);
-    EXPECT_TRUE(parsed) << text.str();
-    return parsed;
-  }
-
   StringAttr name(StringRef text) { return StringAttr::get(&context, text); }
-
-  MLIRContext context;
-  std::vector<std::string> diagnostics;
 };
 
 TEST_F(TypesTest, Queries) {
@@ -221,8 +198,9 @@ TEST_F(TypesTest, OnlyGetCheckedRefusesUnpackedMembers) {
 
   EXPECT_FALSE(StructType::getChecked(emitError, &context, members));
   EXPECT_FALSE(UnionType::getChecked(emitError, &context, members));
-  ASSERT_EQ(diagnostics.size(), 2u);
-  for (const std::string &message : diagnostics)
+  std::vector<std::string> messages = takeDiagnostics();
+  ASSERT_EQ(messages.size(), 2u);
+  for (const std::string &message : messages)
     EXPECT_EQ(message, "StructType/UnionType members must be packed types");
 }
 
