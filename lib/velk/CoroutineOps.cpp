@@ -5,6 +5,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "velk/VelkOps.h"
+#include "VelkVerifiers.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/PatternMatch.h"
@@ -54,22 +55,23 @@ void CallCoroutineOp::setCalleeFromCallable(CallInterfaceCallable callee) {
                    llvm::dyn_cast_if_present<SymbolRefAttr>(callee));
 }
 
-// Compares one side of a call with the callee's signature: the count first,
-// then the first type that differs. `kind` names the values ("operand",
-// "result") and `expects` the callee's verb for their count.
+// Compares one side of a call with the callee's signature. `kind` names the
+// values ("operand", "result") and `expects` the callee's verb for their
+// count.
 static LogicalResult verifySignatureSide(Operation *call, StringRef kind,
                                          StringRef expects, TypeRange actual,
                                          TypeRange expected) {
-  if (actual.size() != expected.size())
-    return call->emitOpError("has ")
-           << actual.size() << " " << kind << "s, but callee " << expects
-           << " " << expected.size();
-  for (auto [i, actualType, expectedType] : llvm::enumerate(actual, expected))
-    if (actualType != expectedType)
-      return call->emitOpError()
-             << kind << " " << i << " type mismatch: expected "
+  return verifyAgainstSignature(
+      call, actual, expected,
+      [&](InFlightDiagnostic &diag, size_t actualCount, size_t expectedCount) {
+        diag << "has " << actualCount << " " << kind << "s, but callee "
+             << expects << " " << expectedCount;
+      },
+      [&](InFlightDiagnostic &diag, size_t index, Type actualType,
+          Type expectedType) {
+        diag << kind << " " << index << " type mismatch: expected "
              << expectedType << ", got " << actualType;
-  return success();
+      });
 }
 
 LogicalResult

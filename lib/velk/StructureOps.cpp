@@ -6,6 +6,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "velk/VelkOps.h"
+#include "VelkVerifiers.h"
 
 #include "orvane/HW/ModuleImplementation.h"
 #include "orvane/Support/CustomDirectives.h"
@@ -79,24 +80,23 @@ static ParseResult parseCheckedAttrDict(OpAsmParser &parser,
 }
 
 /// Compares the types of an operation's operands or results (`what`) with
-/// a module's input or output port types (`side`): the count first, then
-/// the first position that differs.
+/// a module's input or output port types (`side`).
 static LogicalResult checkPortTypes(Operation *op, StringRef what,
                                     TypeRange actual, StringRef moduleRole,
                                     SVModuleOp module, StringRef side,
                                     ArrayRef<Type> expected) {
-  if (actual.size() != expected.size())
-    return op->emitOpError("has ")
-           << actual.size() << " " << what << "s, but " << moduleRole
-           << " module @" << module.getSymName() << " has " << expected.size()
-           << " " << side << "s";
-  for (auto [i, type, port] : llvm::enumerate(actual, expected))
-    if (type != port)
-      return op->emitOpError()
-             << what << " " << i << " (" << type << ") does not match "
+  return verifyAgainstSignature(
+      op, actual, expected,
+      [&](InFlightDiagnostic &diag, size_t actualCount, size_t expectedCount) {
+        diag << "has " << actualCount << " " << what << "s, but "
+             << moduleRole << " module @" << module.getSymName() << " has "
+             << expectedCount << " " << side << "s";
+      },
+      [&](InFlightDiagnostic &diag, size_t index, Type type, Type port) {
+        diag << what << " " << index << " (" << type << ") does not match "
              << side << " type (" << port << ") of module @"
              << module.getSymName();
-  return success();
+      });
 }
 
 //===----------------------------------------------------------------------===//

@@ -1,0 +1,73 @@
+//===- VelkVerifiers.h - Checks that several verifiers share ----*- C++ -*-===//
+
+#ifndef VELK_LIB_VELKVERIFIERS_H
+#define VELK_LIB_VELKVERIFIERS_H
+
+#include "mlir/IR/Diagnostics.h"
+#include "mlir/IR/Operation.h"
+#include "mlir/IR/TypeRange.h"
+
+namespace orvane {
+namespace velk {
+
+/// Words a count mismatch: continues an operation error that has no text
+/// yet, given the number of values and the number the signature has.
+using SignatureCountWording = llvm::function_ref<void(
+    mlir::InFlightDiagnostic &diag, size_t actualCount, size_t expectedCount)>;
+
+/// Words a type mismatch at position `index`, in the same way.
+using SignatureTypeWording =
+    llvm::function_ref<void(mlir::InFlightDiagnostic &diag, size_t index,
+                            mlir::Type actualType, mlir::Type expectedType)>;
+
+/// Fails with an operation error of `op` when a group of its values (its
+/// operands, its results) does not have as many values as the signature.
+inline mlir::LogicalResult verifySignatureCount(mlir::Operation *op,
+                                                size_t actualCount,
+                                                size_t expectedCount,
+                                                SignatureCountWording wording) {
+  if (actualCount == expectedCount)
+    return mlir::success();
+  mlir::InFlightDiagnostic diag = op->emitOpError();
+  wording(diag, actualCount, expectedCount);
+  return diag;
+}
+
+/// Fails with an operation error of `op` at the first position where the
+/// types of its values differ from the signature's. Positions past the end of
+/// the shorter list are not compared.
+inline mlir::LogicalResult verifySignatureTypes(mlir::Operation *op,
+                                                mlir::TypeRange actual,
+                                                mlir::TypeRange expected,
+                                                SignatureTypeWording wording) {
+  for (auto [index, actualType, expectedType] :
+       llvm::enumerate(actual, expected)) {
+    if (actualType == expectedType)
+      continue;
+    mlir::InFlightDiagnostic diag = op->emitOpError();
+    wording(diag, index, actualType, expectedType);
+    return diag;
+  }
+  return mlir::success();
+}
+
+/// The check of one group of values against a signature, as instances check
+/// their ports and calls their callee: the count first, then the first
+/// position whose types differ. Only the first failure is reported, in the
+/// caller's words. A caller that compares every count before any type (both
+/// sides of a foreign call) uses the two steps on their own.
+inline mlir::LogicalResult
+verifyAgainstSignature(mlir::Operation *op, mlir::TypeRange actual,
+                       mlir::TypeRange expected,
+                       SignatureCountWording countWording,
+                       SignatureTypeWording typeWording) {
+  if (mlir::failed(verifySignatureCount(op, actual.size(), expected.size(),
+                                        countWording)))
+    return mlir::failure();
+  return verifySignatureTypes(op, actual, expected, typeWording);
+}
+
+} // namespace velk
+} // namespace orvane
+
+#endif // VELK_LIB_VELKVERIFIERS_H
