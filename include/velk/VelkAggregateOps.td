@@ -81,11 +81,9 @@ class Velk_DerivedConversionOp<string mnemonic, TypeConstraint inputType,
         ::llvm::SmallVectorImpl<::mlir::Type> &inferredReturnTypes) {
       if (operands.empty())
         return ::mlir::failure();
-      ::mlir::Type type = deriveResultType(operands[0].getType(), location);
-      if (!type)
-        return ::mlir::failure();
-      inferredReturnTypes.assign(1, type);
-      return ::mlir::success();
+      return ::orvane::velk::inferSingleType(
+          deriveResultType(operands[0].getType(), location),
+          inferredReturnTypes);
     }
   }];
 }

@@ -6,6 +6,7 @@
 
 #include "velk/VelkOps.h"
 #include "VelkFolds.h"
+#include "VelkInference.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/PatternMatch.h"
@@ -242,40 +243,16 @@ LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
 // Concatenation
 //===----------------------------------------------------------------------===//
 
-/// The integer type as wide as the packed values of all `operands` together,
-/// four-valued when any is. `getPart` gives each operand's packed value type.
-/// Null when an operand has none, a part has no bit size, or the width
-/// overflows.
-static IntType inferConcatenation(MLIRContext *context, ValueRange operands,
-                                  function_ref<PackedType(Type)> getPart) {
-  uint64_t width = 0;
-  Domain domain = Domain::TwoValued;
-  for (Value operand : operands) {
-    PackedType part = getPart(operand.getType());
-    std::optional<unsigned> size = part ? part.getBitSize() : std::nullopt;
-    if (!size)
-      return {};
-    width += *size;
-    if (width > std::numeric_limits<unsigned>::max())
-      return {};
-    if (part.getDomain() == Domain::FourValued)
-      domain = Domain::FourValued;
-  }
-  return IntType::get(context, width, domain);
-}
-
 LogicalResult
 ConcatOp::inferReturnTypes(MLIRContext *context, std::optional<Location>,
                            ValueRange operands, DictionaryAttr,
                            OpaqueProperties, RegionRange,
                            SmallVectorImpl<Type> &inferredReturnTypes) {
-  IntType type = inferConcatenation(context, operands, [](Type type) {
-    return PackedType(llvm::dyn_cast<IntType>(type));
-  });
-  if (!type)
-    return failure();
-  inferredReturnTypes.assign(1, type);
-  return success();
+  IntType type =
+      inferConcatenatedType(context, operands.getTypes(), [](Type type) {
+        return PackedType(llvm::dyn_cast<IntType>(type));
+      });
+  return inferSingleType(type, inferredReturnTypes);
 }
 
 LogicalResult
@@ -283,14 +260,14 @@ ConcatRefOp::inferReturnTypes(MLIRContext *context, std::optional<Location>,
                               ValueRange operands, DictionaryAttr,
                               OpaqueProperties, RegionRange,
                               SmallVectorImpl<Type> &inferredReturnTypes) {
-  IntType type = inferConcatenation(context, operands, [](Type type) {
-    auto ref = llvm::dyn_cast<RefType>(type);
-    return ref ? llvm::dyn_cast<PackedType>(ref.getNestedType()) : PackedType();
-  });
-  if (!type)
-    return failure();
-  inferredReturnTypes.assign(1, RefType::get(type));
-  return success();
+  IntType type =
+      inferConcatenatedType(context, operands.getTypes(), [](Type type) {
+        auto ref = llvm::dyn_cast<RefType>(type);
+        return ref ? llvm::dyn_cast<PackedType>(ref.getNestedType())
+                   : PackedType();
+      });
+  return inferSingleType(type ? RefType::get(type) : Type(),
+                         inferredReturnTypes);
 }
 
 //===----------------------------------------------------------------------===//
@@ -334,8 +311,8 @@ static Attribute clearUnknownBits(MLIRContext *context, const FVInt &value) {
 }
 
 OpFoldResult ConversionOp::fold(FoldAdaptor adaptor) {
-  if (getInput().getType() == getType())
-    return foldToValue(*this, getInput());
+  if (OpFoldResult input = foldConversionToOwnType(*this, getInput()))
+    return input;
   auto inputType = llvm::dyn_cast<IntType>(getInput().getType());
   auto resultType = llvm::dyn_cast<IntType>(getType());
   if (!inputType || !resultType ||
@@ -357,8 +334,9 @@ OpFoldResult IntToLogicOp::fold(FoldAdaptor adaptor) {
 }
 
 OpFoldResult LogicToIntOp::fold(FoldAdaptor adaptor) {
-  if (auto cast = getInput().getDefiningOp<IntToLogicOp>())
-    return foldToValue(*this, cast.getInput());
+  if (OpFoldResult input =
+          foldInverseConversion<IntToLogicOp>(*this, getInput()))
+    return input;
   if (std::optional<FVInt> value =
           getIntConstant(adaptor.getInput(), getType().getWidth()))
     return clearUnknownBits(getContext(), *value);

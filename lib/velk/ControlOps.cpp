@@ -22,16 +22,18 @@ OpFoldResult ConstantTimeOp::fold(FoldAdaptor) { return getValueAttr(); }
 
 OpFoldResult TimeToLogicOp::fold(FoldAdaptor adaptor) {
   // The value that went in, X and Z bits untouched.
-  if (auto inverse = getInput().getDefiningOp<LogicToTimeOp>())
-    return foldToValue(*this, inverse.getInput());
+  if (OpFoldResult input =
+          foldInverseConversion<LogicToTimeOp>(*this, getInput()))
+    return input;
   if (auto time = dyn_cast_or_null<IntegerAttr>(adaptor.getInput()))
     return FVIntegerAttr::get(getContext(), FVInt(time.getValue()));
   return {};
 }
 
 OpFoldResult LogicToTimeOp::fold(FoldAdaptor adaptor) {
-  if (auto inverse = getInput().getDefiningOp<TimeToLogicOp>())
-    return foldToValue(*this, inverse.getInput());
+  if (OpFoldResult input =
+          foldInverseConversion<TimeToLogicOp>(*this, getInput()))
+    return input;
   if (auto logic = dyn_cast_or_null<FVIntegerAttr>(adaptor.getInput())) {
     // X and Z bits both read as 0.
     APInt bits = logic.getValue().toAPInt(false);

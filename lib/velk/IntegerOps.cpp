@@ -248,11 +248,9 @@ LogicalResult PowSOp::canonicalize(PowSOp op, PatternRewriter &rewriter) {
 // Boolean cast
 //===----------------------------------------------------------------------===//
 
-OpFoldResult BoolCastOp::fold(FoldAdaptor adaptor) {
+OpFoldResult BoolCastOp::fold(FoldAdaptor) {
   // Only a one-bit operand has the result's own type.
-  if (getInput().getType() == getType())
-    return foldToValue(*this, getInput());
-  return {};
+  return foldConversionToOwnType(*this, getInput());
 }
 
 //===----------------------------------------------------------------------===//

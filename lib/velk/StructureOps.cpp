@@ -6,6 +6,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "velk/VelkOps.h"
+#include "VelkInference.h"
 #include "VelkVerifiers.h"
 
 #include "orvane/HW/ModuleImplementation.h"
@@ -439,8 +440,5 @@ LogicalResult ReadOp::inferReturnTypes(MLIRContext *, std::optional<Location>,
                                        SmallVectorImpl<Type> &inferred) {
   auto ref = operands.empty() ? RefType()
                               : dyn_cast<RefType>(operands[0].getType());
-  if (!ref)
-    return failure();
-  inferred.assign(1, ref.getNestedType());
-  return success();
+  return inferSingleType(ref ? ref.getNestedType() : Type(), inferred);
 }

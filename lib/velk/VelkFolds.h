@@ -18,6 +18,27 @@ inline mlir::OpFoldResult foldToValue(mlir::Operation *op, mlir::Value value) {
   return value;
 }
 
+/// The fold of a conversion `op` of `input` to the type `input` already has:
+/// `input` itself. Nothing for any other conversion.
+inline mlir::OpFoldResult foldConversionToOwnType(mlir::Operation *op,
+                                                  mlir::Value input) {
+  if (input.getType() != op->getResult(0).getType())
+    return {};
+  return foldToValue(op, input);
+}
+
+/// The fold of a conversion `op` whose `input` is the result of its inverse
+/// conversion `InverseOp`: the value that went into the inverse. Only the
+/// class of the producing operation is tested. Nothing when `input` comes
+/// from anything else.
+template <typename InverseOp>
+mlir::OpFoldResult foldInverseConversion(mlir::Operation *op,
+                                         mlir::Value input) {
+  if (auto inverse = input.getDefiningOp<InverseOp>())
+    return foldToValue(op, inverse->getOperand(0));
+  return {};
+}
+
 } // namespace velk
 } // namespace orvane
 

@@ -6,6 +6,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "velk/VelkOps.h"
+#include "VelkInference.h"
 #include "VelkOpSyntax.h"
 
 #include "mlir/IR/Builders.h"

@@ -1,0 +1,49 @@
+//===- VelkInference.h - Helpers of result type inference -------*- C++ -*-===//
+
+#ifndef VELK_LIB_VELKINFERENCE_H
+#define VELK_LIB_VELKINFERENCE_H
+
+#include "velk/VelkTypes.h"
+
+#include <limits>
+
+namespace orvane {
+namespace velk {
+
+/// The outcome of an inference of one result: `inferred` holds `type` alone,
+/// or the inference fails when `type` is null.
+inline mlir::LogicalResult
+inferSingleType(mlir::Type type, llvm::SmallVectorImpl<mlir::Type> &inferred) {
+  if (!type)
+    return mlir::failure();
+  inferred.assign(1, type);
+  return mlir::success();
+}
+
+/// The integer type as wide as the packed values of all `types` together,
+/// four-valued when any of them is. `getPart` gives the packed value each
+/// type stands for. Null when one has none, a part has no bit size, or the
+/// width overflows.
+inline IntType
+inferConcatenatedType(mlir::MLIRContext *context, mlir::TypeRange types,
+                      llvm::function_ref<PackedType(mlir::Type)> getPart) {
+  uint64_t width = 0;
+  Domain domain = Domain::TwoValued;
+  for (mlir::Type type : types) {
+    PackedType part = getPart(type);
+    std::optional<unsigned> size = part ? part.getBitSize() : std::nullopt;
+    if (!size)
+      return {};
+    width += *size;
+    if (width > std::numeric_limits<unsigned>::max())
+      return {};
+    if (part.getDomain() == Domain::FourValued)
+      domain = Domain::FourValued;
+  }
+  return IntType::get(context, width, domain);
+}
+
+} // namespace velk
+} // namespace orvane
+
+#endif // VELK_LIB_VELKINFERENCE_H
