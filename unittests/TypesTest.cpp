@@ -204,4 +204,46 @@ TEST_F(TypesTest, OnlyGetCheckedRefusesUnpackedMembers) {
     EXPECT_EQ(message, "StructType/UnionType members must be packed types");
 }
 
+// The classes that answer the shared questions through the type interfaces.
+TEST_F(TypesTest, Interfaces) {
+  for (auto [text, element] :
+       {std::pair{"!velk.array<2 x l8>", "!velk.l8"},
+        {"!velk.uarray<2 x string>", "!velk.string"},
+        {"!velk.open_array<i1>", "!velk.i1"},
+        {"!velk.open_uarray<f64>", "!velk.f64"},
+        {"!velk.assoc_array<l4, string>", "!velk.l4"},
+        {"!velk.queue<i8, 4>", "!velk.i8"}}) {
+    SCOPED_TRACE(text);
+    auto array = dyn_cast<ArrayLikeTypeInterface>(type(text));
+    ASSERT_TRUE(array);
+    EXPECT_EQ(Type(array.getElementType()), type(element));
+  }
+
+  for (auto [text, isUnion] : {std::pair{"!velk.struct<{a: i1, b: l2}>", false},
+                               {"!velk.ustruct<{a: i1, b: l2}>", false},
+                               {"!velk.union<{a: i1, b: l2}>", true},
+                               {"!velk.uunion<{a: i1, b: l2}>", true}}) {
+    SCOPED_TRACE(text);
+    Type t = type(text);
+    auto structLike = dyn_cast<StructLikeTypeInterface>(t);
+    ASSERT_TRUE(structLike);
+    EXPECT_EQ(structLike.isUnion(), isUnion);
+    EXPECT_EQ(structLike.getMembers().size(), 2u);
+    EXPECT_EQ(structLike.getFieldIndex(name("b")), 1u);
+    EXPECT_EQ(bool(StructLikeTypeInterface::getIfStruct(t)), !isUnion);
+    EXPECT_EQ(bool(StructLikeTypeInterface::getIfUnion(t)), isUnion);
+  }
+
+  for (const char *text : {"!velk.l8", "!velk.ref<struct<{a: i1}>>",
+                           "!velk.string", "i32"}) {
+    SCOPED_TRACE(text);
+    Type t = type(text);
+    EXPECT_FALSE(isa<ArrayLikeTypeInterface>(t));
+    EXPECT_FALSE(isa<StructLikeTypeInterface>(t));
+    EXPECT_FALSE(StructLikeTypeInterface::getIfStruct(t));
+    EXPECT_FALSE(StructLikeTypeInterface::getIfUnion(t));
+  }
+  EXPECT_TRUE(diagnostics.empty());
+}
+
 } // namespace

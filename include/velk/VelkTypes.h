@@ -88,6 +88,8 @@ std::optional<unsigned> getBitSize(mlir::Type type);
 } // namespace velk
 } // namespace orvane
 
+#include "velk/VelkTypeInterfaces.h.inc"
+
 #define GET_TYPEDEF_CLASSES
 #include "velk/VelkTypes.h.inc"
 

@@ -11,6 +11,7 @@
 #define VELK_TYPES_TD
 
 include "velk/VelkDialect.td"
+include "velk/VelkTypeInterfaces.td"
 include "mlir/IR/AttrTypeBase.td"
 include "mlir/Interfaces/MemorySlotInterfaces.td"
 
@@ -109,7 +110,7 @@ def RealType : VelkType<"Real"> {
 // Arrays and containers
 //===----------------------------------------------------------------------===//
 
-def ArrayType : VelkPackedType<"Array"> {
+def ArrayType : VelkPackedType<"Array", [ArrayLikeTypeInterface]> {
   let mnemonic = "array";
   let summary = "a packed array of fixed size";
   let description = [{ Example: `!velk.array<4 x l8>`. }];
@@ -124,7 +125,7 @@ def ArrayType : VelkPackedType<"Array"> {
   ];
 }
 
-def UnpackedArrayType : VelkType<"UnpackedArray"> {
+def UnpackedArrayType : VelkType<"UnpackedArray", [ArrayLikeTypeInterface]> {
   let mnemonic = "uarray";
   let summary = "an unpacked array of fixed size";
   let description = [{ Example: `!velk.uarray<3 x string>`. }];
@@ -139,7 +140,7 @@ def UnpackedArrayType : VelkType<"UnpackedArray"> {
   ];
 }
 
-def OpenArrayType : VelkPackedType<"OpenArray"> {
+def OpenArrayType : VelkPackedType<"OpenArray", [ArrayLikeTypeInterface]> {
   let mnemonic = "open_array";
   let summary = "a packed array of open size";
   let description = [{ Example: `!velk.open_array<array<2 x i1>>`. }];
@@ -152,7 +153,8 @@ def OpenArrayType : VelkPackedType<"OpenArray"> {
   ];
 }
 
-def OpenUnpackedArrayType : VelkType<"OpenUnpackedArray"> {
+def OpenUnpackedArrayType
+    : VelkType<"OpenUnpackedArray", [ArrayLikeTypeInterface]> {
   let mnemonic = "open_uarray";
   let summary = "an unpacked array of open size";
   let description = [{ Example: `!velk.open_uarray<uarray<2 x l8>>`. }];
@@ -165,7 +167,7 @@ def OpenUnpackedArrayType : VelkType<"OpenUnpackedArray"> {
   ];
 }
 
-def AssocArrayType : VelkType<"AssocArray"> {
+def AssocArrayType : VelkType<"AssocArray", [ArrayLikeTypeInterface]> {
   let mnemonic = "assoc_array";
   let summary = "an associative array";
   let description = [{
@@ -182,7 +184,7 @@ def AssocArrayType : VelkType<"AssocArray"> {
   ];
 }
 
-def QueueType : VelkType<"Queue"> {
+def QueueType : VelkType<"Queue", [ArrayLikeTypeInterface]> {
   let mnemonic = "queue";
   let summary = "a queue with a bound";
   let description = [{ Example: `!velk.queue<l8, 0>`. }];
@@ -201,8 +203,9 @@ def QueueType : VelkType<"Queue"> {
 // Structs and unions
 //===----------------------------------------------------------------------===//
 
-class VelkStructLikeType<string name, string keyword, bit packed>
-    : VelkType<name, [DeclareTypeInterfaceMethods<DestructurableTypeInterface>],
+class VelkStructLikeType<string name, string keyword, bit packed, bit union>
+    : VelkType<name, [StructLikeTypeInterface,
+                      DeclareTypeInterfaceMethods<DestructurableTypeInterface>],
                !if(packed, "::orvane::velk::PackedType",
                            "::orvane::velk::UnpackedType")> {
   let mnemonic = keyword;
@@ -214,28 +217,26 @@ class VelkStructLikeType<string name, string keyword, bit packed>
   let skipDefaultBuilders = packed;
   let builders = !if(packed, [TypeBuilder<(ins
       "::llvm::ArrayRef<::orvane::velk::StructLikeMember>":$members)>], []);
-  let extraClassDeclaration = [{
-    /// The position of the first member named `name`.
-    std::optional<uint32_t> getFieldIndex(::mlir::StringAttr name) const;
-  }];
+  let extraClassDeclaration =
+      "bool isUnion() const { return " # !if(union, "true", "false") # "; }";
 }
 
-def StructType : VelkStructLikeType<"Struct", "struct", 1> {
+def StructType : VelkStructLikeType<"Struct", "struct", 1, 0> {
   let summary = "a packed struct";
   let description = [{ Example: `!velk.struct<{a: i1, b: l8}>`. }];
 }
 
-def UnpackedStructType : VelkStructLikeType<"UnpackedStruct", "ustruct", 0> {
+def UnpackedStructType : VelkStructLikeType<"UnpackedStruct", "ustruct", 0, 0> {
   let summary = "an unpacked struct";
   let description = [{ Example: `!velk.ustruct<{name: string, age: i32}>`. }];
 }
 
-def UnionType : VelkStructLikeType<"Union", "union", 1> {
+def UnionType : VelkStructLikeType<"Union", "union", 1, 1> {
   let summary = "a packed union";
   let description = [{ Example: `!velk.union<{a: i8, b: l8}>`. }];
 }
 
-def UnpackedUnionType : VelkStructLikeType<"UnpackedUnion", "uunion", 0> {
+def UnpackedUnionType : VelkStructLikeType<"UnpackedUnion", "uunion", 0, 1> {
   let summary = "an unpacked union";
   let description = [{ Example: `!velk.uunion<{s: string, n: i32}>`. }];
 }

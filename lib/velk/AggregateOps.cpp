@@ -62,20 +62,19 @@ Type PackedToSBVOp::deriveResultType(Type input, std::optional<Location> loc) {
 // Structs
 //===----------------------------------------------------------------------===//
 
+/// The members of a struct type; none for any other type, unions included.
 static ArrayRef<StructLikeMember> getStructMembers(Type type) {
-  return llvm::TypeSwitch<Type, ArrayRef<StructLikeMember>>(type)
-      .Case<StructType, UnpackedStructType>(
-          [](auto type) { return type.getMembers(); })
-      .Default([](Type) { return ArrayRef<StructLikeMember>(); });
+  if (auto structType = StructLikeTypeInterface::getIfStruct(type))
+    return structType.getMembers();
+  return {};
 }
 
 /// The position of the first member named `name`, the lookup every struct
 /// operation uses.
 static std::optional<uint32_t> getFieldIndex(Type type, StringAttr name) {
-  return llvm::TypeSwitch<Type, std::optional<uint32_t>>(type)
-      .Case<StructType, UnpackedStructType>(
-          [&](auto type) { return type.getFieldIndex(name); })
-      .Default([](Type) { return std::nullopt; });
+  if (auto structType = StructLikeTypeInterface::getIfStruct(type))
+    return structType.getFieldIndex(name);
+  return std::nullopt;
 }
 
 static const StructLikeMember *findStructMember(Type type, StringAttr name) {
@@ -396,10 +395,9 @@ LogicalResult ArrayCreateOp::verify() {
 
 /// The members of a union type; none for any other type.
 static std::optional<ArrayRef<StructLikeMember>> getUnionMembers(Type type) {
-  return llvm::TypeSwitch<Type, std::optional<ArrayRef<StructLikeMember>>>(type)
-      .Case<UnionType, UnpackedUnionType>(
-          [](auto type) { return type.getMembers(); })
-      .Default([](Type) { return std::nullopt; });
+  if (auto unionType = StructLikeTypeInterface::getIfUnion(type))
+    return unionType.getMembers();
+  return std::nullopt;
 }
 
 /// True when some member has this name, compared by text, and this type.

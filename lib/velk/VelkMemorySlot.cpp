@@ -3,8 +3,8 @@
 // The memory-slot hooks through which MLIR's `--mem2reg` promotes variables
 // to values and `--sroa` splits struct variables into one per member: the
 // allocation hooks of `velk.variable`, the memory hooks of `velk.read` and
-// `velk.blocking_assign`, and the accessor hooks of
-// `velk.struct_extract_ref`.
+// `velk.blocking_assign`, the accessor hooks of `velk.struct_extract_ref`,
+// and the hooks of the struct, union and reference types that split.
 //
 //===----------------------------------------------------------------------===//
 
@@ -223,4 +223,59 @@ DeletionKind StructExtractRefOp::rewire(const DestructurableMemorySlot &,
                                         OpBuilder &, const DataLayout &) {
   getResult().replaceAllUsesWith(subslots.at(getFieldNameAttr()).ptr);
   return DeletionKind::Delete;
+}
+
+//===----------------------------------------------------------------------===//
+// Struct, union and reference types
+//===----------------------------------------------------------------------===//
+
+/// Each member name maps to a reference to its type; a repeated name keeps
+/// the first member's entry.
+static DenseMap<Attribute, Type>
+getMemberIndexMap(StructLikeTypeInterface type) {
+  DenseMap<Attribute, Type> map;
+  for (const StructLikeMember &member : type.getMembers())
+    map.try_emplace(member.name, RefType::get(member.type));
+  return map;
+}
+
+/// A reference to the type of the first member named `index`; null when
+/// there is none.
+static Type getMemberRefType(StructLikeTypeInterface type, Attribute index) {
+  auto name = llvm::dyn_cast_if_present<StringAttr>(index);
+  if (!name)
+    return {};
+  if (std::optional<uint32_t> position = type.getFieldIndex(name))
+    return RefType::get(type.getMembers()[*position].type);
+  return {};
+}
+
+#define VELK_STRUCT_LIKE_SUBELEMENTS(TYPE)                                     \
+  std::optional<DenseMap<Attribute, Type>> TYPE::getSubelementIndexMap()       \
+      const {                                                                  \
+    return getMemberIndexMap(*this);                                           \
+  }                                                                            \
+  Type TYPE::getTypeAtIndex(Attribute index) const {                           \
+    return getMemberRefType(*this, index);                                     \
+  }
+
+VELK_STRUCT_LIKE_SUBELEMENTS(StructType)
+VELK_STRUCT_LIKE_SUBELEMENTS(UnpackedStructType)
+VELK_STRUCT_LIKE_SUBELEMENTS(UnionType)
+VELK_STRUCT_LIKE_SUBELEMENTS(UnpackedUnionType)
+#undef VELK_STRUCT_LIKE_SUBELEMENTS
+
+// A reference splits when it refers to a struct; references to anything
+// else, unions included, do not.
+std::optional<DenseMap<Attribute, Type>>
+RefType::getSubelementIndexMap() const {
+  if (auto structType = StructLikeTypeInterface::getIfStruct(getNestedType()))
+    return getMemberIndexMap(structType);
+  return std::nullopt;
+}
+
+Type RefType::getTypeAtIndex(Attribute index) const {
+  if (auto structType = StructLikeTypeInterface::getIfStruct(getNestedType()))
+    return getMemberRefType(structType, index);
+  return {};
 }

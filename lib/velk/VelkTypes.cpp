@@ -54,6 +54,8 @@ static void printMembers(AsmPrinter &printer,
 #include "velk/VelkTypes.cpp.inc"
 #pragma GCC diagnostic pop
 
+#include "velk/VelkTypeInterfaces.cpp.inc"
+
 //===----------------------------------------------------------------------===//
 // Type hierarchy
 //===----------------------------------------------------------------------===//
@@ -89,11 +91,12 @@ Domain orvane::velk::getDomain(Type type) {
   return llvm::TypeSwitch<Type, Domain>(type)
       .Case<IntType>([](IntType type) { return type.getDomain(); })
       .Case<TimeType>([](auto) { return Domain::FourValued; })
-      .Case<ArrayType, OpenArrayType, UnpackedArrayType, OpenUnpackedArrayType,
-            AssocArrayType, QueueType>(
-          [](auto type) { return getDomain(type.getElementType()); })
-      .Case<StructType, UnionType, UnpackedStructType, UnpackedUnionType>(
-          [](auto type) { return getMembersDomain(type.getMembers()); })
+      .Case<ArrayLikeTypeInterface>([](ArrayLikeTypeInterface type) {
+        return getDomain(type.getElementType());
+      })
+      .Case<StructLikeTypeInterface>([](StructLikeTypeInterface type) {
+        return getMembersDomain(type.getMembers());
+      })
       .Default([](Type) { return Domain::TwoValued; });
 }
 
@@ -152,10 +155,10 @@ std::optional<unsigned> orvane::velk::getBitSize(Type type) {
       .Case<ArrayType, UnpackedArrayType>([](auto type) {
         return getArrayBitSize(type.getSize(), type.getElementType());
       })
-      .Case<StructType, UnpackedStructType>(
-          [](auto type) { return getStructBitSize(type.getMembers()); })
-      .Case<UnionType, UnpackedUnionType>(
-          [](auto type) { return getUnionBitSize(type.getMembers()); })
+      .Case<StructLikeTypeInterface>([](StructLikeTypeInterface type) {
+        return type.isUnion() ? getUnionBitSize(type.getMembers())
+                              : getStructBitSize(type.getMembers());
+      })
       .Default([](Type) { return std::nullopt; });
 }
 
@@ -181,20 +184,24 @@ IntType PackedType::getSimpleBitVector() const {
   return {};
 }
 
-static bool membersContainTime(ArrayRef<StructLikeMember> members) {
-  return llvm::any_of(members, [](const StructLikeMember &member) {
-    auto packed = llvm::dyn_cast<PackedType>(member.type);
-    return packed && packed.containsTimeType();
-  });
+static bool containsTime(Type type) {
+  auto packed = llvm::dyn_cast<PackedType>(type);
+  return packed && packed.containsTimeType();
 }
 
+// The elements and members of a packed type are packed.
 bool PackedType::containsTimeType() const {
   return llvm::TypeSwitch<Type, bool>(*this)
       .Case<TimeType>([](auto) { return true; })
-      .Case<ArrayType, OpenArrayType>(
-          [](auto type) { return type.getElementType().containsTimeType(); })
-      .Case<StructType, UnionType>(
-          [](auto type) { return membersContainTime(type.getMembers()); })
+      .Case<ArrayLikeTypeInterface>([](ArrayLikeTypeInterface type) {
+        return containsTime(type.getElementType());
+      })
+      .Case<StructLikeTypeInterface>([](StructLikeTypeInterface type) {
+        return llvm::any_of(type.getMembers(),
+                            [](const StructLikeMember &member) {
+                              return containsTime(member.type);
+                            });
+      })
       .Default([](Type) { return false; });
 }
 
@@ -253,79 +260,9 @@ VELK_PACKED_STRUCT_LIKE_BUILDERS(StructType)
 VELK_PACKED_STRUCT_LIKE_BUILDERS(UnionType)
 #undef VELK_PACKED_STRUCT_LIKE_BUILDERS
 
-static std::optional<uint32_t>
-getMemberIndex(ArrayRef<StructLikeMember> members, StringAttr name) {
-  for (auto [index, member] : llvm::enumerate(members))
-    if (member.name == name)
-      return index;
-  return std::nullopt;
-}
-
-/// Each member name maps to a reference to its type; a repeated name keeps
-/// the first member's entry.
-static DenseMap<Attribute, Type>
-getAllSubelementIndexMap(ArrayRef<StructLikeMember> members) {
-  DenseMap<Attribute, Type> map;
-  for (const StructLikeMember &member : members)
-    map.try_emplace(member.name, RefType::get(member.type));
-  return map;
-}
-
-static Type getTypeAtAllIndex(ArrayRef<StructLikeMember> members,
-                              Attribute index) {
-  auto name = llvm::dyn_cast_if_present<StringAttr>(index);
-  if (!name)
-    return {};
-  if (std::optional<uint32_t> position = getMemberIndex(members, name))
-    return RefType::get(members[*position].type);
-  return {};
-}
-
-#define VELK_STRUCT_LIKE_QUERIES(TYPE)                                         \
-  std::optional<uint32_t> TYPE::getFieldIndex(StringAttr name) const {         \
-    return getMemberIndex(getMembers(), name);                                 \
-  }                                                                            \
-  std::optional<DenseMap<Attribute, Type>> TYPE::getSubelementIndexMap()       \
-      const {                                                                  \
-    return getAllSubelementIndexMap(getMembers());                             \
-  }                                                                            \
-  Type TYPE::getTypeAtIndex(Attribute index) const {                           \
-    return getTypeAtAllIndex(getMembers(), index);                             \
-  }
-
-VELK_STRUCT_LIKE_QUERIES(StructType)
-VELK_STRUCT_LIKE_QUERIES(UnpackedStructType)
-VELK_STRUCT_LIKE_QUERIES(UnionType)
-VELK_STRUCT_LIKE_QUERIES(UnpackedUnionType)
-#undef VELK_STRUCT_LIKE_QUERIES
-
-/// The members of a referenced struct; references to anything else, unions
-/// included, do not split.
-static std::optional<ArrayRef<StructLikeMember>>
-getReferencedStructMembers(RefType type) {
-  return llvm::TypeSwitch<Type, std::optional<ArrayRef<StructLikeMember>>>(
-             type.getNestedType())
-      .Case<StructType, UnpackedStructType>(
-          [](auto type) { return type.getMembers(); })
-      .Default([](Type) { return std::nullopt; });
-}
-
-std::optional<DenseMap<Attribute, Type>>
-RefType::getSubelementIndexMap() const {
-  if (auto members = getReferencedStructMembers(*this))
-    return getAllSubelementIndexMap(*members);
-  return std::nullopt;
-}
-
-Type RefType::getTypeAtIndex(Attribute index) const {
-  if (auto members = getReferencedStructMembers(*this))
-    return getTypeAtAllIndex(*members, index);
-  return {};
-}
-
 std::optional<uint32_t> RefType::getFieldIndex(StringAttr name) const {
-  if (auto members = getReferencedStructMembers(*this))
-    return getMemberIndex(*members, name);
+  if (auto structType = StructLikeTypeInterface::getIfStruct(getNestedType()))
+    return structType.getFieldIndex(name);
   return std::nullopt;
 }
 
