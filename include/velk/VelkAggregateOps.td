@@ -1,4 +1,4 @@
-//===- VelkAggregateOps.td - Slicing, aggregates, conversions -*- tablegen -*-===//
+//===- VelkAggregateOps.td - Aggregates and conversions ----*- tablegen -*-===//
 //
 // Concatenation, extraction, struct, union and array construction and access,
 // and the conversions between domains, widths, builtin integers and simple
@@ -117,7 +117,7 @@ def Velk_FromBuiltinIntOp : Velk_DerivedConversionOp<"from_builtin_int",
 }
 
 def Velk_PackedToSBVOp : Velk_DerivedConversionOp<"packed_to_sbv",
-    PackedTypeWithKnownSize, AnySimpleBitVectorType,
+    PackedTypeWithKnownSize, SimpleBitVectorTypeWithArticle,
     "input type is simple bit vector equivalent of result"> {
   let summary = "view a packed value as its simple bit vector";
   let description = [{
@@ -142,7 +142,7 @@ def Velk_SBVToPackedOp : Velk_Op<"sbv_to_packed", [Pure,
     %r = velk.sbv_to_packed %v : struct<{a: l4, b: i2}>   // %v : !velk.l6
     ```
   }];
-  let arguments = (ins AnySimpleBitVectorType:$input);
+  let arguments = (ins SimpleBitVectorTypeWithArticle:$input);
   let results = (outs PackedTypeWithKnownSize:$result);
   let assemblyFormat = "$input attr-dict `:` type($result)";
 }
@@ -246,8 +246,9 @@ class Velk_ConcatenationOp<string mnemonic, Type operandType,
   }];
 }
 
-def Velk_ConcatOp : Velk_ConcatenationOp<"concat", AnySimpleBitVectorType,
-                                         AnySimpleBitVectorType> {
+def Velk_ConcatOp : Velk_ConcatenationOp<"concat",
+                                         SimpleBitVectorTypeWithArticle,
+                                         SimpleBitVectorTypeWithArticle> {
   let summary = "concatenate simple bit vectors";
   let description = [{
     ```mlir
@@ -275,8 +276,8 @@ def Velk_ReplicateOp : Velk_Op<"replicate", [Pure]> {
     %r = velk.replicate %a : l4 -> l8
     ```
   }];
-  let arguments = (ins AnySimpleBitVectorType:$input);
-  let results = (outs AnySimpleBitVectorType:$result);
+  let arguments = (ins SimpleBitVectorTypeWithArticle:$input);
+  let results = (outs SimpleBitVectorTypeWithArticle:$result);
   let assemblyFormat = "$input attr-dict `:` type($input) `->` type($result)";
 }
 
@@ -373,8 +374,8 @@ class Velk_WidthConversionOp<string mnemonic, string comparison,
             CPred<"::llvm::cast<::orvane::velk::IntType>($result.getType())"
                   ".getWidth() " # comparison # " ::llvm::cast<"
                   "::orvane::velk::IntType>($input.getType()).getWidth()">>]> {
-  let arguments = (ins AnySimpleBitVectorType:$input);
-  let results = (outs AnySimpleBitVectorType:$result);
+  let arguments = (ins SimpleBitVectorTypeWithArticle:$input);
+  let results = (outs SimpleBitVectorTypeWithArticle:$result);
   let assemblyFormat = "$input attr-dict `:` type($input) `->` type($result)";
   let hasFolder = 1;
 }

@@ -1,4 +1,4 @@
-//===- VelkConstraints.td - Constraints shared by subsystems -*- tablegen -*-===//
+//===- VelkConstraints.td - Shared constraints -------------*- tablegen -*-===//
 //
 // The operand, attribute and region tests that operations of several
 // subsystems share, each with the sentence its diagnostic quotes. A test that
@@ -23,15 +23,20 @@ class IsIntType<string args>
 // Type tests
 //===----------------------------------------------------------------------===//
 
-// Operands and results of the integer operations.
-def SimpleBitVectorType : VelkTypeConstraint<
-    CPred<"::llvm::isa<::orvane::velk::IntType>($_self)">,
-    "simple bit vector type", "IntType">;
+// Any integer type. The test has two sentences, which differ by the article
+// alone and stand in different messages, so each def names its own.
+class SimpleBitVectorTypeConstraint<string summary> : VelkTypeConstraint<
+    CPred<"::llvm::isa<::orvane::velk::IntType>($_self)">, summary,
+    "IntType">;
 
-// The same test with the article: integer constants and the conversions.
-def AnySimpleBitVectorType : VelkTypeConstraint<
-    CPred<"::llvm::isa<::orvane::velk::IntType>($_self)">,
-    "a simple bit vector type", "IntType">;
+// "simple bit vector type": operands and results of the integer operations.
+def SimpleBitVectorTypeNoArticle
+    : SimpleBitVectorTypeConstraint<"simple bit vector type">;
+
+// "a simple bit vector type": integer constants, concatenation, replication
+// and the conversions.
+def SimpleBitVectorTypeWithArticle
+    : SimpleBitVectorTypeConstraint<"a simple bit vector type">;
 
 def AnyRealType : VelkTypeConstraint<
     CPred<"::llvm::isa<::orvane::velk::RealType>($_self)">,

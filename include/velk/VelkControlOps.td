@@ -1,4 +1,4 @@
-//===- VelkControlOps.td - Procedural control and timing -*- tablegen -*-===//
+//===- VelkControlOps.td - Terminators and time values -----*- tablegen -*-===//
 
 #ifndef VELK_CONTROLOPS_TD
 #define VELK_CONTROLOPS_TD

@@ -1,4 +1,4 @@
-//===- VelkCoroutineOps.td - Coroutines, fork/join, DPI -*- tablegen -*-===//
+//===- VelkCoroutineOps.td - Coroutines and their calls ----*- tablegen -*-===//
 
 #ifndef VELK_COROUTINEOPS_TD
 #define VELK_COROUTINEOPS_TD

@@ -1,4 +1,10 @@
-//===- VelkIntegerOps.td - Integer constants and expressions -*- tablegen -*-===//
+//===- VelkIntegerOps.td - Integer operations --------------*- tablegen -*-===//
+//
+// The integer constant, arithmetic, powers, bitwise logic, shifts,
+// comparisons, negation, reductions and the boolean cast, and the conditional
+// expression with its yield.
+//
+//===----------------------------------------------------------------------===//
 
 #ifndef VELK_INTEGEROPS_TD
 #define VELK_INTEGEROPS_TD
@@ -24,16 +30,17 @@ class SingleBitOfDomain<string operand>
 // the commutative trait precedes purity.
 class Velk_BinaryOp<string mnemonic, list<Trait> traits = []>
     : Velk_Op<mnemonic, traits # [Pure, SameOperandsAndResultType]> {
-  let arguments = (ins SimpleBitVectorType:$lhs, SimpleBitVectorType:$rhs);
-  let results = (outs SimpleBitVectorType:$result);
+  let arguments = (ins SimpleBitVectorTypeNoArticle:$lhs,
+                       SimpleBitVectorTypeNoArticle:$rhs);
+  let results = (outs SimpleBitVectorTypeNoArticle:$result);
   let assemblyFormat = "$lhs `,` $rhs attr-dict `:` type($result)";
 }
 
 // One operand and a result of the same integer type.
 class Velk_UnaryOp<string mnemonic>
     : Velk_Op<mnemonic, [Pure, SameOperandsAndResultType]> {
-  let arguments = (ins SimpleBitVectorType:$input);
-  let results = (outs SimpleBitVectorType:$result);
+  let arguments = (ins SimpleBitVectorTypeNoArticle:$input);
+  let results = (outs SimpleBitVectorTypeNoArticle:$result);
   let assemblyFormat = "$input attr-dict `:` type($input)";
 }
 
@@ -42,9 +49,9 @@ class Velk_ShiftOp<string mnemonic>
     : Velk_Op<mnemonic, [Pure, TypesMatchWith<"value and result types must "
                                               "match", "value", "result",
                                               "$_self">]> {
-  let arguments = (ins SimpleBitVectorType:$value,
-                       SimpleBitVectorType:$amount);
-  let results = (outs SimpleBitVectorType:$result);
+  let arguments = (ins SimpleBitVectorTypeNoArticle:$value,
+                       SimpleBitVectorTypeNoArticle:$amount);
+  let results = (outs SimpleBitVectorTypeNoArticle:$result);
   let assemblyFormat =
       "$value `,` $amount attr-dict `:` type($value) `,` type($amount)";
 }
@@ -53,7 +60,8 @@ class Velk_ShiftOp<string mnemonic>
 class Velk_CompareOp<string mnemonic, list<Trait> traits = []>
     : Velk_Op<mnemonic, [Pure] # traits # [SameTypeOperands,
                                            SingleBitOfDomain<"lhs">]> {
-  let arguments = (ins SimpleBitVectorType:$lhs, SimpleBitVectorType:$rhs);
+  let arguments = (ins SimpleBitVectorTypeNoArticle:$lhs,
+                       SimpleBitVectorTypeNoArticle:$rhs);
   let results = (outs SingleBitType:$result);
   let assemblyFormat =
       "$lhs `,` $rhs attr-dict `:` type($lhs) `->` type($result)";
@@ -62,13 +70,15 @@ class Velk_CompareOp<string mnemonic, list<Trait> traits = []>
 // Case comparisons: the result is always a two-valued bit.
 class Velk_CaseCompareOp<string mnemonic>
     : Velk_Op<mnemonic, [Pure, Commutative, SameTypeOperands]> {
-  let arguments = (ins SimpleBitVectorType:$lhs, SimpleBitVectorType:$rhs);
+  let arguments = (ins SimpleBitVectorTypeNoArticle:$lhs,
+                       SimpleBitVectorTypeNoArticle:$rhs);
   let results = (outs BitType:$result);
   let assemblyFormat = "$lhs `,` $rhs attr-dict `:` type($lhs)";
 }
 
 // A single bit of the operand's domain computed from the whole operand.
-class Velk_ReduceOp<string mnemonic, Type inputType = SimpleBitVectorType>
+class Velk_ReduceOp<string mnemonic,
+                    Type inputType = SimpleBitVectorTypeNoArticle>
     : Velk_Op<mnemonic, [Pure, SingleBitOfDomain<"input">]> {
   let arguments = (ins inputType:$input);
   let results = (outs SingleBitType:$result);
@@ -93,7 +103,7 @@ def Velk_ConstantOp : Velk_Op<"constant", [Pure, ConstantLike]> {
     ```
   }];
   let arguments = (ins FVIntegerAttr:$value);
-  let results = (outs AnySimpleBitVectorType:$result);
+  let results = (outs SimpleBitVectorTypeWithArticle:$result);
 
   let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;

@@ -1,4 +1,4 @@
-//===- VelkStructureOps.td - Design structure and storage -*- tablegen -*-===//
+//===- VelkStructureOps.td - Design structure and storage --*- tablegen -*-===//
 
 #ifndef VELK_STRUCTUREOPS_TD
 #define VELK_STRUCTUREOPS_TD

@@ -1,4 +1,4 @@
-//===- VelkTypeInterfaces.td - Questions several types answer -*- tablegen -*-===//
+//===- VelkTypeInterfaces.td - Shared type questions -------*- tablegen -*-===//
 //
 // Where several type classes answer one question, they answer it through one
 // of these interfaces, so that an operation asks the interface instead of
@@ -42,12 +42,14 @@ def StructLikeTypeInterface : TypeInterface<"StructLikeTypeInterface"> {
     /// `type` when it is a struct, packed or unpacked; null for a union and
     /// for any other type.
     static StructLikeTypeInterface getIfStruct(::mlir::Type type) {
-      auto structLike = ::llvm::dyn_cast_if_present<StructLikeTypeInterface>(type);
+      auto structLike =
+          ::llvm::dyn_cast_if_present<StructLikeTypeInterface>(type);
       return structLike && !structLike.isUnion() ? structLike : nullptr;
     }
     /// `type` when it is a union, packed or unpacked; null otherwise.
     static StructLikeTypeInterface getIfUnion(::mlir::Type type) {
-      auto structLike = ::llvm::dyn_cast_if_present<StructLikeTypeInterface>(type);
+      auto structLike =
+          ::llvm::dyn_cast_if_present<StructLikeTypeInterface>(type);
       return structLike && structLike.isUnion() ? structLike : nullptr;
     }
   }];

@@ -1,4 +1,4 @@
-//===- AggregateOps.cpp - Bit slicing, aggregates and conversions ===//
+//===- AggregateOps.cpp - Bit slicing, aggregates and conversions ---------===//
 //
 // Hand-written hooks of the operations declared in VelkAggregateOps.td.
 //

@@ -1,4 +1,4 @@
-//===- ControlOps.cpp - Procedural control, timing and assertions ===//
+//===- ControlOps.cpp - Terminators and time values -----------------------===//
 //
 // Hand-written hooks of the operations declared in VelkControlOps.td.
 //
@@ -6,9 +6,6 @@
 
 #include "velk/VelkOps.h"
 #include "VelkFolds.h"
-
-#include "mlir/IR/Builders.h"
-#include "mlir/IR/PatternMatch.h"
 
 using namespace mlir;
 using namespace orvane;

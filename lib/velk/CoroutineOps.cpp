@@ -1,4 +1,4 @@
-//===- CoroutineOps.cpp - Coroutines, fork/join and foreign calls ===//
+//===- CoroutineOps.cpp - Coroutines and their calls ----------------------===//
 //
 // Hand-written hooks of the operations declared in VelkCoroutineOps.td.
 //
@@ -8,13 +8,11 @@
 #include "VelkVerifiers.h"
 
 #include "mlir/IR/Builders.h"
-#include "mlir/IR/PatternMatch.h"
+#include "mlir/Interfaces/FunctionImplementation.h"
 
 using namespace mlir;
 using namespace orvane;
 using namespace orvane::velk;
-
-#include "mlir/Interfaces/FunctionImplementation.h"
 
 //===----------------------------------------------------------------------===//
 // CoroutineOp
@@ -40,7 +38,7 @@ void CoroutineOp::print(OpAsmPrinter &p) {
 }
 
 // The body is ordinary control flow with dominance.
-RegionKind CoroutineOp::getRegionKind(unsigned index) {
+RegionKind CoroutineOp::getRegionKind(unsigned) {
   return RegionKind::SSACFG;
 }
 

@@ -1,4 +1,4 @@
-//===- IntegerOps.cpp - Integer constants, arithmetic, logic and conditionals ===//
+//===- IntegerOps.cpp - Integer constants and expressions -----------------===//
 //
 // Hand-written hooks of the operations declared in VelkIntegerOps.td.
 //

@@ -1,4 +1,4 @@
-//===- StructureOps.cpp - Design structure and storage ===//
+//===- StructureOps.cpp - Design structure and storage --------------------===//
 //
 // Hand-written hooks of the operations declared in VelkStructureOps.td; their
 // memory-slot hooks are in VelkMemorySlot.cpp.
@@ -146,7 +146,7 @@ void SVModuleOp::print(OpAsmPrinter &printer) {
     printer << visibility.getValue() << ' ';
   printer.printSymbolName(getSymName());
   hw::module_like_impl::printModuleSignatureNew(printer, getBodyRegion(),
-                                                getModuleType(), {}, {});
+                                                getModuleType());
   printer.printOptionalAttrDictWithKeyword(
       (*this)->getAttrs(), {getSymNameAttrName(), getModuleTypeAttrName(),
                             getSymVisibilityAttrName()});

@@ -40,13 +40,11 @@ parseModuleSignature(mlir::OpAsmParser &parser,
                      mlir::TypeAttr &moduleType);
 
 /// Writes the signature of `moduleType`; the input ports are written with the
-/// SSA names and locations of the entry block arguments of `body`. The port
-/// attribute and location lists are not written: module-like operations of
-/// this toolkit keep neither.
+/// SSA names and locations of the entry block arguments of `body`. No port
+/// attributes or locations are written: module-like operations of this
+/// toolkit keep neither.
 void printModuleSignatureNew(mlir::OpAsmPrinter &printer, mlir::Region &body,
-                             ModuleType moduleType,
-                             llvm::ArrayRef<mlir::Attribute> portAttrs,
-                             llvm::ArrayRef<mlir::Location> portLocs);
+                             ModuleType moduleType);
 
 } // namespace module_like_impl
 } // namespace hw

@@ -59,7 +59,6 @@ public:
 
   bool hasUnknown() const { return !unknown.isZero(); }
   bool isFullyKnown() const { return unknown.isZero(); }
-  bool isAllX() const { return value.isZero() && unknown.isAllOnes(); }
 
   /// True when the top bit is a known 1; false for width 0.
   bool isNegative() const {
@@ -103,10 +102,6 @@ public:
 
   FVInt sextOrTrunc(unsigned width) const {
     return width > getBitWidth() ? sext(width) : trunc(width);
-  }
-
-  FVInt zextOrTrunc(unsigned width) const {
-    return width > getBitWidth() ? zext(width) : trunc(width);
   }
 
   /// The value plane with every unknown bit read as 1 (true) or 0 (false).

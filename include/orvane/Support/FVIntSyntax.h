@@ -1,4 +1,4 @@
-//===- FVIntSyntax.h - Text form and hash of four-valued integers -*- C++ -*-===//
+//===- FVIntSyntax.h - Text form and hash of FVInt --------------*- C++ -*-===//
 //
 // The literal text of an `FVInt`:
 //  - a fully known value is a decimal integer, optionally negative on input;

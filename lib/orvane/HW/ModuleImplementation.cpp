@@ -48,9 +48,7 @@ ParseResult module_like_impl::parseModuleSignature(
 
 void module_like_impl::printModuleSignatureNew(OpAsmPrinter &printer,
                                                Region &body,
-                                               ModuleType moduleType,
-                                               ArrayRef<Attribute> portAttrs,
-                                               ArrayRef<Location> portLocs) {
+                                               ModuleType moduleType) {
   Block *entry = body.empty() ? nullptr : &body.front();
   unsigned input = 0;
   printer << '(';
