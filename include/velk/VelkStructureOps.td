@@ -171,7 +171,11 @@ def Velk_InstanceOp : Velk_Op<"instance", [
                        StrArrayAttr:$inputNames,
                        StrArrayAttr:$outputNames);
   let results = (outs Variadic<NonTokenType>:$outputs);
-  let hasCustomAssemblyFormat = 1;
+  let assemblyFormat = [{
+    $instanceName $moduleName ``
+    custom<InputPortList>($inputs, type($inputs), $inputNames) `->`
+    custom<OutputPortList>(type($outputs), $outputNames) attr-dict
+  }];
 }
 
 //===----------------------------------------------------------------------===//

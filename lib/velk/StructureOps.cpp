@@ -64,22 +64,6 @@ static void offerName(Value result, StringAttr name,
     setNameFn(result, name.getValue());
 }
 
-/// Reads the optional attribute dictionary of a hand-written format (after
-/// the keyword `attributes` when `withKeyword`) and tests the inherent
-/// attributes in it against their constraints at once.
-static ParseResult parseCheckedAttrDict(OpAsmParser &parser,
-                                        OperationState &result,
-                                        bool withKeyword) {
-  SMLoc loc = parser.getCurrentLocation();
-  if (withKeyword ? parser.parseOptionalAttrDictWithKeyword(result.attributes)
-                  : parser.parseOptionalAttrDict(result.attributes))
-    return failure();
-  return result.name.verifyInherentAttrs(result.attributes, [&]() {
-    return parser.emitError(loc)
-           << "'" << result.name.getStringRef() << "' op ";
-  });
-}
-
 /// Compares the types of an operation's operands or results (`what`) with
 /// a module's input or output port types (`side`).
 static LogicalResult checkPortTypes(Operation *op, StringRef what,
@@ -124,7 +108,14 @@ ParseResult SVModuleOp::parse(OpAsmParser &parser, OperationState &result) {
     return failure();
   props.module_type = moduleType;
 
-  if (parseCheckedAttrDict(parser, result, /*withKeyword=*/true))
+  // As in generated parsers, the inherent attributes of the dictionary are
+  // tested against their constraints at once.
+  SMLoc dictLoc = parser.getCurrentLocation();
+  if (parser.parseOptionalAttrDictWithKeyword(result.attributes) ||
+      failed(result.name.verifyInherentAttrs(result.attributes, [&]() {
+        return parser.emitError(dictLoc)
+               << "'" << result.name.getStringRef() << "' op ";
+      })))
     return failure();
 
   SmallVector<OpAsmParser::Argument> args;
@@ -185,39 +176,6 @@ LogicalResult OutputOp::verify() {
 //===----------------------------------------------------------------------===//
 // InstanceOp
 //===----------------------------------------------------------------------===//
-
-ParseResult InstanceOp::parse(OpAsmParser &parser, OperationState &result) {
-  Properties &props = result.getOrAddProperties<Properties>();
-  if (parser.parseAttribute(props.instanceName) ||
-      parser.parseAttribute(props.moduleName))
-    return failure();
-
-  SmallVector<OpAsmParser::UnresolvedOperand> inputs;
-  SmallVector<Type> inputTypes, outputTypes;
-  SMLoc inputsLoc = parser.getCurrentLocation();
-  if (parseInputPortList(parser, inputs, inputTypes, props.inputNames) ||
-      parser.resolveOperands(inputs, inputTypes, inputsLoc, result.operands) ||
-      parser.parseArrow() ||
-      parseOutputPortList(parser, outputTypes, props.outputNames))
-    return failure();
-  result.addTypes(outputTypes);
-
-  return parseCheckedAttrDict(parser, result, /*withKeyword=*/false);
-}
-
-void InstanceOp::print(OpAsmPrinter &printer) {
-  printer << ' ';
-  printer.printAttribute(getInstanceNameAttr());
-  printer << ' ';
-  printer.printAttribute(getModuleNameAttr());
-  printInputPortList(printer, *this, getInputs(), getInputs().getTypes(),
-                     getInputNamesAttr());
-  printer << " -> ";
-  printOutputPortList(printer, *this, getResultTypes(), getOutputNamesAttr());
-  printer.printOptionalAttrDict(
-      (*this)->getAttrs(), {getInstanceNameAttrName(), getModuleNameAttrName(),
-                            getInputNamesAttrName(), getOutputNamesAttrName()});
-}
 
 void InstanceOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
   ArrayAttr outputNames = getOutputNamesAttr();

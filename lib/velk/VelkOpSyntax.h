@@ -12,7 +12,8 @@
 #include "mlir/IR/OpImplementation.h"
 
 // `custom<ImplicitSSAName>`: the optional `name` of variables, nets and
-// assigned variables.
+// assigned variables; `custom<InputPortList>` and `custom<OutputPortList>`:
+// the ports of instances.
 #include "orvane/Support/CustomDirectives.h"
 
 namespace orvane {
