@@ -11,7 +11,7 @@ include "mlir/Interfaces/CallInterfaces.td"
 include "mlir/Interfaces/FunctionInterfaces.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
 
-// A body that must hold code: coroutines and fork branches.
+// A body that must hold code: a coroutine is never a mere declaration.
 def NonEmptyRegion : MinSizedRegion<1>;
 
 //===----------------------------------------------------------------------===//

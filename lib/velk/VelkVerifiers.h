@@ -54,8 +54,8 @@ inline mlir::LogicalResult verifySignatureTypes(mlir::Operation *op,
 /// The check of one group of values against a signature, as instances check
 /// their ports and calls their callee: the count first, then the first
 /// position whose types differ. Only the first failure is reported, in the
-/// caller's words. A caller that compares every count before any type (both
-/// sides of a foreign call) uses the two steps on their own.
+/// caller's words. A caller that compares the counts of all its groups before
+/// any type uses the two steps on their own.
 inline mlir::LogicalResult
 verifyAgainstSignature(mlir::Operation *op, mlir::TypeRange actual,
                        mlir::TypeRange expected,
