@@ -24,8 +24,8 @@ protected:
 
   /// A coroutine of the given signature whose body only returns.
   CoroutineOp createCoroutine(StringRef name, FunctionType type) {
-    auto coroutine = CoroutineOp::create(builder, builder.getUnknownLoc(),
-                                         name, type);
+    auto coroutine =
+        CoroutineOp::create(builder, builder.getUnknownLoc(), name, type);
     OpBuilder::InsertionGuard guard(builder);
     builder.setInsertionPointToEnd(coroutine.addEntryBlock());
     ReturnOp::create(builder, builder.getUnknownLoc());

@@ -22,8 +22,7 @@ TEST_F(DialectTest, LoadsHWAsDependentDialect) {
   EXPECT_NE(fresh.getLoadedDialect("velk"), nullptr);
 }
 
-template <typename... Types>
-unsigned countRegistered(MLIRContext &context) {
+template <typename... Types> unsigned countRegistered(MLIRContext &context) {
   return (... + (AbstractType::lookup(Types::name, &context) ? 1 : 0));
 }
 
@@ -39,8 +38,7 @@ TEST_F(DialectTest, RegistersAllTypes) {
   EXPECT_EQ(registered, 21u);
 }
 
-template <typename... Ops>
-llvm::SmallVector<llvm::StringRef> classNames() {
+template <typename... Ops> llvm::SmallVector<llvm::StringRef> classNames() {
   return {llvm::getTypeName<Ops>()...};
 }
 

@@ -1,7 +1,7 @@
 //===- FVIntTest.cpp - Four-valued integers and their literal text --------===//
 
-#include "FunctionFixture.h"
 #include "orvane/Support/FVInt.h"
+#include "FunctionFixture.h"
 
 using namespace orvane;
 using llvm::APInt;

@@ -1,4 +1,5 @@
-//===- FunctionFixture.h - The fixture every unit test builds on -*- C++ -*-===//
+//===- FunctionFixture.h - The fixture every unit test builds on -*- C++
+//-*-===//
 
 #ifndef VELK_UNITTESTS_FUNCTIONFIXTURE_H
 #define VELK_UNITTESTS_FUNCTIONFIXTURE_H
@@ -33,9 +34,8 @@ class FunctionFixture : public ::testing::Test {
 protected:
   FunctionFixture() : builder(&context), loc(mlir::UnknownLoc::get(&context)) {
     context.loadDialect<VelkDialect, hw::HWDialect, mlir::func::FuncDialect>();
-    context.getDiagEngine().registerHandler([this](mlir::Diagnostic &diag) {
-      diagnostics.push_back(diag.str());
-    });
+    context.getDiagEngine().registerHandler(
+        [this](mlir::Diagnostic &diag) { diagnostics.push_back(diag.str()); });
     module = mlir::ModuleOp::create(loc);
     builder.setInsertionPointToEnd(module->getBody());
   }
@@ -106,8 +106,7 @@ protected:
   std::vector<std::string> diagnostics;
 
 private:
-  template <typename PrintFn>
-  static std::string printed(PrintFn printFn) {
+  template <typename PrintFn> static std::string printed(PrintFn printFn) {
     std::string text;
     llvm::raw_string_ostream os(text);
     printFn(os);

@@ -13,11 +13,14 @@ namespace {
 using IntegerOpsTest = FunctionFixture;
 
 TEST_F(IntegerOpsTest, InferringBuildersDeriveTheResultType) {
-  IntType l8 = intType(8, Domain::FourValued), i3 = intType(3, Domain::TwoValued);
-  IntType l4 = intType(4, Domain::FourValued), i4 = intType(4, Domain::TwoValued);
-  IntType l1 = intType(1, Domain::FourValued), i1 = intType(1, Domain::TwoValued);
-  auto v = values({l8, i3, l4, i4, TimeType::get(&context),
-                   StringType::get(&context)});
+  IntType l8 = intType(8, Domain::FourValued),
+          i3 = intType(3, Domain::TwoValued);
+  IntType l4 = intType(4, Domain::FourValued),
+          i4 = intType(4, Domain::TwoValued);
+  IntType l1 = intType(1, Domain::FourValued),
+          i1 = intType(1, Domain::TwoValued);
+  auto v = values(
+      {l8, i3, l4, i4, TimeType::get(&context), StringType::get(&context)});
 
   EXPECT_EQ(AddOp::create(builder, loc, v[0], v[0]).getType(), l8);
   EXPECT_EQ(ShlOp::create(builder, loc, v[0], v[1]).getType(), l8);

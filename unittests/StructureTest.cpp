@@ -50,8 +50,8 @@ TEST_F(StructureTest, ModuleTypeSplitsPortsByDirection) {
 TEST_F(StructureTest, BuiltModuleAndInstanceRoundTrip) {
   Location loc = builder.getUnknownLoc();
   auto mod = SVModuleOp::create(builder, loc, "m", signature());
-  Block *body = builder.createBlock(&mod.getBodyRegion(), {}, {l8, i1},
-                                    {loc, loc});
+  Block *body =
+      builder.createBlock(&mod.getBodyRegion(), {}, {l8, i1}, {loc, loc});
   OutputOp::create(builder, loc, body->getArguments());
   EXPECT_EQ(mod.getOutputs().size(), 2u);
 
@@ -80,14 +80,14 @@ TEST_F(StructureTest, BuiltModuleAndInstanceRoundTrip) {
 TEST_F(StructureTest, UnusedNamedNetLeavesItsCopy) {
   Location loc = builder.getUnknownLoc();
   auto mod = SVModuleOp::create(builder, loc, "m", signature());
-  Block *body = builder.createBlock(&mod.getBodyRegion(), {}, {l8, i1},
-                                    {loc, loc});
+  Block *body =
+      builder.createBlock(&mod.getBodyRegion(), {}, {l8, i1}, {loc, loc});
   auto net = NetOp::create(builder, loc, RefType::get(l8), str("n"),
                            NetKind::Wire, body->getArgument(0));
   auto unnamed = NetOp::create(builder, loc, RefType::get(l8), str(""),
                                NetKind::Wire, body->getArgument(0));
-  auto var = VariableOp::create(builder, loc, RefType::get(l8), str("v"),
-                                Value());
+  auto var =
+      VariableOp::create(builder, loc, RefType::get(l8), str("v"), Value());
 
   PatternRewriter rewriter(&context);
   rewriter.setInsertionPoint(net);
@@ -111,10 +111,10 @@ TEST_F(StructureTest, UnusedNamedNetLeavesItsCopy) {
 TEST_F(StructureTest, ReadInfersOnlyFromReferences) {
   Location loc = builder.getUnknownLoc();
   auto mod = SVModuleOp::create(builder, loc, "m", signature());
-  Block *body = builder.createBlock(&mod.getBodyRegion(), {}, {l8, i1},
-                                    {loc, loc});
-  auto var = VariableOp::create(builder, loc, RefType::get(l8), StringAttr(),
-                                Value());
+  Block *body =
+      builder.createBlock(&mod.getBodyRegion(), {}, {l8, i1}, {loc, loc});
+  auto var =
+      VariableOp::create(builder, loc, RefType::get(l8), StringAttr(), Value());
   auto infer = [&](ValueRange operands) -> Type {
     SmallVector<Type> types;
     if (failed(ReadOp::inferReturnTypes(&context, loc, operands, nullptr,

@@ -206,13 +206,12 @@ TEST_F(TypesTest, OnlyGetCheckedRefusesUnpackedMembers) {
 
 // The classes that answer the shared questions through the type interfaces.
 TEST_F(TypesTest, Interfaces) {
-  for (auto [text, element] :
-       {std::pair{"!velk.array<2 x l8>", "!velk.l8"},
-        {"!velk.uarray<2 x string>", "!velk.string"},
-        {"!velk.open_array<i1>", "!velk.i1"},
-        {"!velk.open_uarray<f64>", "!velk.f64"},
-        {"!velk.assoc_array<l4, string>", "!velk.l4"},
-        {"!velk.queue<i8, 4>", "!velk.i8"}}) {
+  for (auto [text, element] : {std::pair{"!velk.array<2 x l8>", "!velk.l8"},
+                               {"!velk.uarray<2 x string>", "!velk.string"},
+                               {"!velk.open_array<i1>", "!velk.i1"},
+                               {"!velk.open_uarray<f64>", "!velk.f64"},
+                               {"!velk.assoc_array<l4, string>", "!velk.l4"},
+                               {"!velk.queue<i8, 4>", "!velk.i8"}}) {
     SCOPED_TRACE(text);
     auto array = dyn_cast<ArrayLikeTypeInterface>(type(text));
     ASSERT_TRUE(array);
@@ -234,8 +233,8 @@ TEST_F(TypesTest, Interfaces) {
     EXPECT_EQ(bool(StructLikeTypeInterface::getIfUnion(t)), isUnion);
   }
 
-  for (const char *text : {"!velk.l8", "!velk.ref<struct<{a: i1}>>",
-                           "!velk.string", "i32"}) {
+  for (const char *text :
+       {"!velk.l8", "!velk.ref<struct<{a: i1}>>", "!velk.string", "i32"}) {
     SCOPED_TRACE(text);
     Type t = type(text);
     EXPECT_FALSE(isa<ArrayLikeTypeInterface>(t));

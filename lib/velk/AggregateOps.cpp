@@ -4,9 +4,9 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "velk/VelkOps.h"
 #include "VelkFolds.h"
 #include "VelkInference.h"
+#include "velk/VelkOps.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/PatternMatch.h"

@@ -4,8 +4,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "velk/VelkOps.h"
 #include "VelkFolds.h"
+#include "velk/VelkOps.h"
 
 using namespace mlir;
 using namespace orvane;

@@ -4,8 +4,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "velk/VelkOps.h"
 #include "VelkVerifiers.h"
+#include "velk/VelkOps.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/Interfaces/FunctionImplementation.h"
@@ -19,12 +19,10 @@ using namespace orvane::velk;
 //===----------------------------------------------------------------------===//
 
 ParseResult CoroutineOp::parse(OpAsmParser &parser, OperationState &result) {
-  auto buildFuncType = [](Builder &builder, ArrayRef<Type> argTypes,
-                          ArrayRef<Type> results,
-                          function_interface_impl::VariadicFlag,
-                          std::string &) {
-    return builder.getFunctionType(argTypes, results);
-  };
+  auto buildFuncType =
+      [](Builder &builder, ArrayRef<Type> argTypes, ArrayRef<Type> results,
+         function_interface_impl::VariadicFlag,
+         std::string &) { return builder.getFunctionType(argTypes, results); };
   return function_interface_impl::parseFunctionOp(
       parser, result, /*allowVariadic=*/false,
       getFunctionTypeAttrName(result.name), buildFuncType,
@@ -38,9 +36,7 @@ void CoroutineOp::print(OpAsmPrinter &p) {
 }
 
 // The body is ordinary control flow with dominance.
-RegionKind CoroutineOp::getRegionKind(unsigned) {
-  return RegionKind::SSACFG;
-}
+RegionKind CoroutineOp::getRegionKind(unsigned) { return RegionKind::SSACFG; }
 
 //===----------------------------------------------------------------------===//
 // CallCoroutineOp
@@ -81,8 +77,8 @@ CallCoroutineOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
            << getCallee() << "' does not reference a valid 'velk.coroutine'";
 
   FunctionType type = callee.getFunctionType();
-  if (failed(verifySignatureSide(*this, "operand", "expects",
-                                 getOperandTypes(), type.getInputs())))
+  if (failed(verifySignatureSide(*this, "operand", "expects", getOperandTypes(),
+                                 type.getInputs())))
     return failure();
   return verifySignatureSide(*this, "result", "returns", getResultTypes(),
                              type.getResults());

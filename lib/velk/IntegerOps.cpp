@@ -4,8 +4,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "velk/VelkOps.h"
 #include "VelkFolds.h"
+#include "velk/VelkOps.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/PatternMatch.h"
@@ -189,8 +189,7 @@ static Attribute powCommonFolding(MLIRContext *context, Attribute lhs,
     FVInt value = exponent.getValue();
     // A zero-width result has no room for the 1.
     if (isKnownZero(value) && value.getBitWidth() != 0)
-      return FVIntegerAttr::get(context,
-                                FVInt(APInt(value.getBitWidth(), 1)));
+      return FVIntegerAttr::get(context, FVInt(APInt(value.getBitWidth(), 1)));
   }
   return {};
 }
@@ -234,8 +233,8 @@ LogicalResult PowSOp::canonicalize(PowSOp op, PatternRewriter &rewriter) {
   auto zero = ConstantOp::create(rewriter, loc, type, 0, /*isSigned=*/true);
   auto shift = ShlOp::create(rewriter, loc, one, exponent);
   auto isNegative = SltOp::create(rewriter, loc, exponent, zero);
-  auto conditional = ConditionalOp::create(
-      rewriter, loc, op.getLhs().getType(), isNegative);
+  auto conditional =
+      ConditionalOp::create(rewriter, loc, op.getLhs().getType(), isNegative);
   rewriter.replaceOp(op, conditional);
   rewriter.createBlock(&conditional.getTrueRegion());
   YieldOp::create(rewriter, loc, zero);

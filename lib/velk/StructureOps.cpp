@@ -5,9 +5,9 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "velk/VelkOps.h"
 #include "VelkInference.h"
 #include "VelkVerifiers.h"
+#include "velk/VelkOps.h"
 
 #include "orvane/HW/ModuleImplementation.h"
 #include "orvane/Support/CustomDirectives.h"
@@ -34,8 +34,7 @@ LogicalResult GlobalVariableOp::verifyRegions() {
 
 void GetGlobalVariableOp::build(OpBuilder &builder, OperationState &state,
                                 GlobalVariableOp global) {
-  build(builder, state, RefType::get(global.getType()),
-        global.getSymName());
+  build(builder, state, RefType::get(global.getType()), global.getSymName());
 }
 
 LogicalResult
@@ -73,9 +72,9 @@ static LogicalResult checkPortTypes(Operation *op, StringRef what,
   return verifyAgainstSignature(
       op, actual, expected,
       [&](InFlightDiagnostic &diag, size_t actualCount, size_t expectedCount) {
-        diag << "has " << actualCount << " " << what << "s, but "
-             << moduleRole << " module @" << module.getSymName() << " has "
-             << expectedCount << " " << side << "s";
+        diag << "has " << actualCount << " " << what << "s, but " << moduleRole
+             << " module @" << module.getSymName() << " has " << expectedCount
+             << " " << side << "s";
       },
       [&](InFlightDiagnostic &diag, size_t index, Type type, Type port) {
         diag << what << " " << index << " (" << type << ") does not match "
@@ -185,12 +184,12 @@ void InstanceOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
   for (auto [result, attr] : llvm::zip(getResults(), outputNames)) {
     auto name = dyn_cast<StringAttr>(attr);
     if (name && !name.empty())
-      setNameFn(result, (instanceName.getValue() + "." + name.getValue()).str());
+      setNameFn(result,
+                (instanceName.getValue() + "." + name.getValue()).str());
   }
 }
 
-LogicalResult
-InstanceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+LogicalResult InstanceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
   Operation *target =
       symbolTable.lookupNearestSymbolFrom(*this, getModuleNameAttr());
   if (!target)
@@ -258,7 +257,8 @@ static void dissolveStorage(Operation *storage, Value value, StringAttr name,
   Value ref = storage->getResult(0);
   assert(!isReadOf(value, ref) && "storage driven by its own value");
   if (name && !name.empty())
-    value = AssignedVariableOp::create(rewriter, storage->getLoc(), name, value);
+    value =
+        AssignedVariableOp::create(rewriter, storage->getLoc(), name, value);
   for (Operation *read : llvm::make_early_inc_range(ref.getUsers()))
     rewriter.replaceOp(read, value);
   rewriter.eraseOp(storage);
@@ -376,7 +376,8 @@ LogicalResult AssignedVariableOp::canonicalize(AssignedVariableOp op,
   for (OpOperand &use : op->getUses()) {
     if (!isa<OutputOp>(use.getOwner()))
       continue;
-    hw::ModuleType moduleType = getEnclosingModuleType(use.getOwner()->getBlock());
+    hw::ModuleType moduleType =
+        getEnclosingModuleType(use.getOwner()->getBlock());
     if (!moduleType)
       return failure();
     StringAttr portName = moduleType.getOutputNameAttr(use.getOperandNumber());
@@ -396,7 +397,7 @@ LogicalResult ReadOp::inferReturnTypes(MLIRContext *, std::optional<Location>,
                                        ValueRange operands, DictionaryAttr,
                                        OpaqueProperties, RegionRange,
                                        SmallVectorImpl<Type> &inferred) {
-  auto ref = operands.empty() ? RefType()
-                              : dyn_cast<RefType>(operands[0].getType());
+  auto ref =
+      operands.empty() ? RefType() : dyn_cast<RefType>(operands[0].getType());
   return inferSingleType(ref ? ref.getNestedType() : Type(), inferred);
 }

@@ -1,8 +1,8 @@
 //===- VelkAttributes.cpp - Attributes of the velk dialect ----------------===//
 
 #include "velk/VelkAttributes.h"
-#include "velk/VelkDialect.h"
 #include "DialectSyntax.h"
+#include "velk/VelkDialect.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"
@@ -64,9 +64,9 @@ Attribute FVIntegerAttr::parse(AsmParser &parser, Type) {
   unsigned needed =
       value.isNegative() ? value.getSignificantBits() : value.getActiveBits();
   if (width < needed) {
-    parser.emitError(widthLoc) << "integer literal requires at least " << needed
-                               << " bits, but attribute specifies only "
-                               << width;
+    parser.emitError(widthLoc)
+        << "integer literal requires at least " << needed
+        << " bits, but attribute specifies only " << width;
     return {};
   }
   return FVIntegerAttr::get(parser.getContext(), value.sextOrTrunc(width));
@@ -91,8 +91,8 @@ Attribute VelkDialect::parseAttribute(DialectAsmParser &parser,
       return {};
     return attr;
   }
-  parser.emitError(loc) << "unknown attribute `" << keyword
-                        << "` in dialect `" << getNamespace() << "`";
+  parser.emitError(loc) << "unknown attribute `" << keyword << "` in dialect `"
+                        << getNamespace() << "`";
   return {};
 }
 

@@ -122,8 +122,8 @@ DenseMap<Attribute, MemorySlot> VariableOp::destructure(
     auto memberType = cast<RefType>(type.getTypeAtIndex(member));
     StringAttr memberName;
     if (name && !name.empty())
-      memberName = builder.getStringAttr(name.getValue() + "." +
-                                         member.getValue());
+      memberName =
+          builder.getStringAttr(name.getValue() + "." + member.getValue());
     auto variable =
         VariableOp::create(builder, getLoc(), memberType, memberName, Value());
     newAllocators.push_back(variable);
@@ -146,8 +146,7 @@ VariableOp::handleDestructuringComplete(const DestructurableMemorySlot &,
 /// Whether the one blocking use is a use of the slot's pointer.
 static bool isSoleUseOfSlot(const SmallPtrSetImpl<OpOperand *> &blockingUses,
                             const MemorySlot &slot) {
-  return blockingUses.size() == 1 &&
-         (*blockingUses.begin())->get() == slot.ptr;
+  return blockingUses.size() == 1 && (*blockingUses.begin())->get() == slot.ptr;
 }
 
 bool ReadOp::loadsFrom(const MemorySlot &slot) {
@@ -169,10 +168,10 @@ bool ReadOp::canUsesBeRemoved(const MemorySlot &slot,
          getType() == slot.elemType;
 }
 
-DeletionKind
-ReadOp::removeBlockingUses(const MemorySlot &,
-                           const SmallPtrSetImpl<OpOperand *> &, OpBuilder &,
-                           Value reachingDefinition, const DataLayout &) {
+DeletionKind ReadOp::removeBlockingUses(const MemorySlot &,
+                                        const SmallPtrSetImpl<OpOperand *> &,
+                                        OpBuilder &, Value reachingDefinition,
+                                        const DataLayout &) {
   getResult().replaceAllUsesWith(reachingDefinition);
   return DeletionKind::Delete;
 }
@@ -196,9 +195,10 @@ bool BlockingAssignOp::canUsesBeRemoved(
          getSrc() != slot.ptr && getSrc().getType() == slot.elemType;
 }
 
-DeletionKind BlockingAssignOp::removeBlockingUses(
-    const MemorySlot &, const SmallPtrSetImpl<OpOperand *> &, OpBuilder &,
-    Value, const DataLayout &) {
+DeletionKind
+BlockingAssignOp::removeBlockingUses(const MemorySlot &,
+                                     const SmallPtrSetImpl<OpOperand *> &,
+                                     OpBuilder &, Value, const DataLayout &) {
   return DeletionKind::Delete;
 }
 
@@ -211,16 +211,16 @@ bool StructExtractRefOp::canRewire(const DestructurableMemorySlot &slot,
                                    SmallVectorImpl<MemorySlot> &,
                                    const DataLayout &) {
   StringAttr field = getFieldNameAttr();
-  if (getInput() != slot.ptr || !field ||
-      !slot.subelementTypes.contains(field))
+  if (getInput() != slot.ptr || !field || !slot.subelementTypes.contains(field))
     return false;
   usedIndices.insert(field);
   return true;
 }
 
-DeletionKind StructExtractRefOp::rewire(const DestructurableMemorySlot &,
-                                        DenseMap<Attribute, MemorySlot> &subslots,
-                                        OpBuilder &, const DataLayout &) {
+DeletionKind
+StructExtractRefOp::rewire(const DestructurableMemorySlot &,
+                           DenseMap<Attribute, MemorySlot> &subslots,
+                           OpBuilder &, const DataLayout &) {
   getResult().replaceAllUsesWith(subslots.at(getFieldNameAttr()).ptr);
   return DeletionKind::Delete;
 }

@@ -1,8 +1,8 @@
 //===- VelkTypes.cpp - Types of the velk dialect --------------------------===//
 
 #include "velk/VelkTypes.h"
-#include "velk/VelkDialect.h"
 #include "DialectSyntax.h"
+#include "velk/VelkDialect.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"

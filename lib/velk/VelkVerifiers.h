@@ -56,11 +56,9 @@ inline mlir::LogicalResult verifySignatureTypes(mlir::Operation *op,
 /// position whose types differ. Only the first failure is reported, in the
 /// caller's words. A caller that compares the counts of all its groups before
 /// any type uses the two steps on their own.
-inline mlir::LogicalResult
-verifyAgainstSignature(mlir::Operation *op, mlir::TypeRange actual,
-                       mlir::TypeRange expected,
-                       SignatureCountWording countWording,
-                       SignatureTypeWording typeWording) {
+inline mlir::LogicalResult verifyAgainstSignature(
+    mlir::Operation *op, mlir::TypeRange actual, mlir::TypeRange expected,
+    SignatureCountWording countWording, SignatureTypeWording typeWording) {
   if (mlir::failed(verifySignatureCount(op, actual.size(), expected.size(),
                                         countWording)))
     return mlir::failure();

@@ -34,10 +34,9 @@ struct PortParse : mlir::OpAsmParser::Argument {
 
 /// Reads a signature into one record per port, in port order, and the module
 /// type. Reports its own errors.
-mlir::ParseResult
-parseModuleSignature(mlir::OpAsmParser &parser,
-                     llvm::SmallVectorImpl<PortParse> &ports,
-                     mlir::TypeAttr &moduleType);
+mlir::ParseResult parseModuleSignature(mlir::OpAsmParser &parser,
+                                       llvm::SmallVectorImpl<PortParse> &ports,
+                                       mlir::TypeAttr &moduleType);
 
 /// Writes the signature of `moduleType`; the input ports are written with the
 /// SSA names and locations of the entry block arguments of `body`. No port

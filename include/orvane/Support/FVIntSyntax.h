@@ -15,8 +15,8 @@
 
 #include "orvane/Support/FVInt.h"
 
-#include "llvm/ADT/Hashing.h"
 #include "mlir/Support/LLVM.h"
+#include "llvm/ADT/Hashing.h"
 
 namespace mlir {
 class AsmParser;

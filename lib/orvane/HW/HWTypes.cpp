@@ -105,8 +105,7 @@ static auto portsOnSide(ArrayRef<ModulePort> ports, bool outputs) {
   });
 }
 
-static SmallVector<Type> typesOnSide(ArrayRef<ModulePort> ports,
-                                     bool outputs) {
+static SmallVector<Type> typesOnSide(ArrayRef<ModulePort> ports, bool outputs) {
   return llvm::map_to_vector(portsOnSide(ports, outputs),
                              [](const ModulePort &port) { return port.type; });
 }

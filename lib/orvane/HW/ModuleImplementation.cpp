@@ -9,9 +9,10 @@ using namespace mlir;
 using namespace orvane::hw;
 using namespace orvane::hw::module_like_impl;
 
-ParseResult module_like_impl::parseModuleSignature(
-    OpAsmParser &parser, SmallVectorImpl<PortParse> &ports,
-    TypeAttr &moduleType) {
+ParseResult
+module_like_impl::parseModuleSignature(OpAsmParser &parser,
+                                       SmallVectorImpl<PortParse> &ports,
+                                       TypeAttr &moduleType) {
   MLIRContext *context = parser.getContext();
   auto parsePort = [&]() -> ParseResult {
     PortParse port;
@@ -29,8 +30,8 @@ ParseResult module_like_impl::parseModuleSignature(
           parseOptionalExplicitName(parser, explicitName) ||
           parser.parseColonType(port.type))
         return failure();
-      name = explicitName ? *explicitName
-                          : port.ssaName.name.drop_front().str();
+      name =
+          explicitName ? *explicitName : port.ssaName.name.drop_front().str();
     }
     port.name = StringAttr::get(context, name);
     ports.push_back(std::move(port));

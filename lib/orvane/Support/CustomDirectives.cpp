@@ -31,8 +31,7 @@ static ParseResult parsePortList(OpAsmParser &parser, ArrayAttr &names,
 /// Writes a parenthesized port list of `count` entries, each a name, `: ` and
 /// what `printRest` writes. Ports past the end of `names`, or whose entry is
 /// not a string, get the empty name.
-static void printPortList(OpAsmPrinter &printer, ArrayAttr names,
-                          size_t count,
+static void printPortList(OpAsmPrinter &printer, ArrayAttr names, size_t count,
                           function_ref<void(size_t)> printRest) {
   printer << '(';
   llvm::interleaveComma(llvm::seq<size_t>(0, count), printer, [&](size_t i) {
@@ -58,9 +57,8 @@ parseInputPortList(OpAsmParser &parser,
   });
 }
 
-void printInputPortList(OpAsmPrinter &printer, Operation *,
-                        OperandRange inputs, TypeRange types,
-                        ArrayAttr names) {
+void printInputPortList(OpAsmPrinter &printer, Operation *, OperandRange inputs,
+                        TypeRange types, ArrayAttr names) {
   printPortList(printer, names, inputs.size(), [&](size_t i) {
     printer << inputs[i] << " : ";
     printer.printType(types[i]);
@@ -70,9 +68,8 @@ void printInputPortList(OpAsmPrinter &printer, Operation *,
 ParseResult parseOutputPortList(OpAsmParser &parser,
                                 SmallVectorImpl<Type> &types,
                                 ArrayAttr &names) {
-  return parsePortList(parser, names, [&]() {
-    return parser.parseType(types.emplace_back());
-  });
+  return parsePortList(
+      parser, names, [&]() { return parser.parseType(types.emplace_back()); });
 }
 
 void printOutputPortList(OpAsmPrinter &printer, Operation *, TypeRange types,
