@@ -3,11 +3,14 @@
 BUILD       ?= build
 BUILD_SAN   ?= build-sanitize
 JOBS        ?= $(shell nproc)
-LLVM_BIN    := /usr/lib/llvm-22/bin
+# Where LLVM and MLIR 22 are installed; the build takes everything from there.
+VELK_LLVM_PREFIX ?= /usr/lib/llvm-22
+LLVM_BIN    := $(VELK_LLVM_PREFIX)/bin
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=Release \
                -DCMAKE_C_COMPILER=$(LLVM_BIN)/clang \
                -DCMAKE_CXX_COMPILER=$(LLVM_BIN)/clang++ \
-               -DLLVM_USE_LINKER=lld
+               -DLLVM_USE_LINKER=lld \
+               -DVELK_LLVM_PREFIX=$(VELK_LLVM_PREFIX)
 VELK_OPT    := $(BUILD)/bin/velk-opt
 PIPELINE    := --canonicalize --mem2reg --canonicalize
 
