@@ -14,7 +14,7 @@ CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=Release \
 VELK_OPT    := $(BUILD)/bin/velk-opt
 PIPELINE    := --canonicalize --mem2reg --canonicalize
 
-.PHONY: all deps build run test build-sanitize test-sanitize bench clean
+.PHONY: all deps build run test build-sanitize test-sanitize docs bench clean
 
 all: build
 
@@ -49,6 +49,11 @@ test-sanitize: build-sanitize
 	cd $(BUILD_SAN) && ASAN_OPTIONS=allow_user_poisoning=0:detect_leaks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The Markdown reference of the dialect, generated from its ODS descriptions.
+docs: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target mlir-doc
+	@echo "Wrote $(BUILD)/docs/Velk.md"
 
 bench: build
 	python3 bench/run.py --velk-opt $(VELK_OPT) --mlir-opt $(LLVM_BIN)/mlir-opt
