@@ -80,9 +80,13 @@ def AnyTimeType : VelkTypeConstraint<
     "the SystemVerilog `time` and `realtime` type", "TimeType">,
     BuildableType<"::orvane::velk::TimeType::get($_builder.getContext())">;
 
+// Buildable: fragments infer their result, and format-string operands need
+// no type in the text.
 def AnyFormatStringType : VelkTypeConstraint<
     CPred<"::llvm::isa<::orvane::velk::FormatStringType>($_self)">,
-    "a format string type", "FormatStringType">;
+    "a format string type", "FormatStringType">,
+    BuildableType<"::orvane::velk::FormatStringType::get("
+                  "$_builder.getContext())">;
 
 def AnyStringType : VelkTypeConstraint<
     CPred<"::llvm::isa<::orvane::velk::StringType>($_self)">,

@@ -69,4 +69,48 @@ def NetKind : Velk_I32Enum<"NetKind", "Net type kind", [
     I32EnumAttrCase<"Unknown", 14, "unknown">
   ]>;
 
+//===----------------------------------------------------------------------===//
+// Format strings and system tasks
+//===----------------------------------------------------------------------===//
+
+def IntFormat : Velk_I32Enum<"IntFormat", "Integer format", [
+    I32EnumAttrCase<"Decimal", 0, "decimal">,
+    I32EnumAttrCase<"Binary", 1, "binary">,
+    I32EnumAttrCase<"Octal", 2, "octal">,
+    I32EnumAttrCase<"HexLower", 3, "hex_lower">,
+    I32EnumAttrCase<"HexUpper", 4, "hex_upper">
+  ]>;
+
+def IntAlign : Velk_I32Enum<"IntAlign", "Integer alignment", [
+    I32EnumAttrCase<"Right", 0, "right">,
+    I32EnumAttrCase<"Left", 1, "left">
+  ]>;
+
+def IntPadding : Velk_I32Enum<"IntPadding", "Integer padding", [
+    I32EnumAttrCase<"Space", 0, "space">,
+    I32EnumAttrCase<"Zero", 1, "zero">
+  ]>;
+
+def RealFormat : Velk_I32Enum<"RealFormat", "Real format", [
+    I32EnumAttrCase<"Float", 0, "float">,
+    I32EnumAttrCase<"Exponential", 1, "exponential">,
+    I32EnumAttrCase<"General", 2, "general">
+  ]>;
+
+def Severity : Velk_I32Enum<"Severity", "Diagnostic severity", [
+    I32EnumAttrCase<"Info", 0, "info">,
+    I32EnumAttrCase<"Warning", 1, "warning">,
+    I32EnumAttrCase<"Error", 2, "error">,
+    I32EnumAttrCase<"Fatal", 3, "fatal">
+  ]>;
+
+def FOpenMode : Velk_I32Enum<"FOpenMode", "File open mode", [
+    I32EnumAttrCase<"R", 0, "r">,
+    I32EnumAttrCase<"W", 1, "w">,
+    I32EnumAttrCase<"A", 2, "a">,
+    I32EnumAttrCase<"RUpdate", 3, "r_update">,
+    I32EnumAttrCase<"WUpdate", 4, "w_update">,
+    I32EnumAttrCase<"AUpdate", 5, "a_update">
+  ]>;
+
 #endif // VELK_ENUMS_TD

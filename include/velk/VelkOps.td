@@ -14,5 +14,6 @@ include "velk/VelkAggregateOps.td"
 include "velk/VelkStructureOps.td"
 include "velk/VelkControlOps.td"
 include "velk/VelkCoroutineOps.td"
+include "velk/VelkFormatOps.td"
 
 #endif // VELK_OPS_TD
