@@ -1,10 +1,11 @@
-//===- VelkControlOps.td - Terminators and time values -----*- tablegen -*-===//
+//===- VelkControlOps.td - Terminators and timing controls -*- tablegen -*-===//
 
 #ifndef VELK_CONTROLOPS_TD
 #define VELK_CONTROLOPS_TD
 
 include "velk/VelkOpBase.td"
 include "velk/VelkConstraints.td"
+include "velk/VelkEnums.td"
 include "mlir/Interfaces/InferTypeOpInterface.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
 
@@ -131,6 +132,113 @@ def Velk_LogicToTimeOp : Velk_Op<"logic_to_time", [Pure]> {
   let results = (outs AnyTimeType:$result);
   let assemblyFormat = "$input attr-dict";
   let hasFolder = 1;
+}
+
+//===----------------------------------------------------------------------===//
+// Event and level controls
+//===----------------------------------------------------------------------===//
+
+// A wait whose one block describes what it waits for: the detections and the
+// operations that compute the values they watch. No effects are declared, so
+// a wait is never erased, merged or moved.
+class Velk_WaitOp<string mnemonic, list<Trait> traits = []>
+    : Velk_Op<mnemonic, !listconcat(traits, [SingleBlock, NoTerminator])> {
+  let regions = (region SingleBlockRegion:$body);
+  let assemblyFormat = "attr-dict-with-keyword $body";
+}
+
+def Velk_WaitEventOp : Velk_WaitOp<"wait_event", [NoRegionArguments]> {
+  let summary = "Waits for one of the events its body detects";
+  let description = [{
+    An event control, `@(...)`. Each `velk.detect_event` directly in the body
+    names one event; the body may also compute the values they watch. Its
+    block takes no arguments.
+
+    Example:
+
+    ```mlir
+    velk.wait_event {
+      velk.detect_event posedge %clk : l1
+      velk.detect_event negedge %rst_n if %en : l1
+    }
+    ```
+  }];
+}
+
+def Velk_DetectEventOp : Velk_Op<"detect_event", [HasParent<"WaitEventOp">]> {
+  let summary = "An event of the enclosing event control";
+  let description = [{
+    A change of `input` of the kind `edge` (`any` where the source names no
+    edge), with an optional two-valued guard `condition` written after `if`.
+    The watched value may be of any unpacked type.
+
+    Example:
+
+    ```mlir
+    velk.detect_event posedge %clk if %en : l1
+    ```
+  }];
+  let arguments = (ins Edge:$edge, AnyUnpackedType:$input,
+                       Optional<BitType>:$condition);
+  let assemblyFormat = [{
+    $edge $input (`if` $condition^)? attr-dict `:` type($input)
+  }];
+}
+
+def Velk_WaitLevelOp : Velk_WaitOp<"wait_level"> {
+  let summary = "Waits until a level condition of its body holds";
+  let description = [{
+    A level control, `wait (...)`, whose conditions are the
+    `velk.detect_level` operations directly in the body, together with the
+    operations that compute them. Unlike `velk.wait_event`, its block may take
+    arguments.
+
+    Example:
+
+    ```mlir
+    velk.wait_level {
+      %ready = velk.read %ready_ref : <l1>
+      velk.detect_level %ready : l1
+    }
+    ```
+  }];
+}
+
+def Velk_DetectLevelOp : Velk_Op<"detect_level", [HasParent<"WaitLevelOp">]> {
+  let summary = "A condition of the enclosing level control";
+  let description = [{
+    A single bit of either domain that the enclosing `velk.wait_level`
+    waits for.
+
+    Example:
+
+    ```mlir
+    velk.detect_level %ready : l1
+    ```
+  }];
+  let arguments = (ins SingleBitType:$condition);
+  let assemblyFormat = "$condition attr-dict `:` type($condition)";
+}
+
+//===----------------------------------------------------------------------===//
+// Delay control
+//===----------------------------------------------------------------------===//
+
+def Velk_WaitDelayOp : Velk_Op<"wait_delay"> {
+  let summary = "Waits for a span of simulation time";
+  let description = [{
+    A delay control, `#delay`. It declares no effects, so it is never erased,
+    merged or moved; it may stand in any region.
+
+    Example:
+
+    ```mlir
+    %d = velk.constant_time 1000 fs
+    velk.wait_delay %d
+    ```
+  }];
+  let arguments = (ins AnyTimeType:$delay);
+  let assemblyFormat = "$delay attr-dict";
 }
 
 #endif // VELK_CONTROLOPS_TD

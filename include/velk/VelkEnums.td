@@ -70,6 +70,19 @@ def NetKind : Velk_I32Enum<"NetKind", "Net type kind", [
   ]>;
 
 //===----------------------------------------------------------------------===//
+// Procedural control
+//===----------------------------------------------------------------------===//
+
+// The change an event control waits for: "any" stands for a value without an
+// edge identifier, which waits for any change.
+def Edge : Velk_I32Enum<"Edge", "Edge kind", [
+    I32EnumAttrCase<"AnyChange", 0, "any">,
+    I32EnumAttrCase<"PosEdge", 1, "posedge">,
+    I32EnumAttrCase<"NegEdge", 2, "negedge">,
+    I32EnumAttrCase<"BothEdges", 3, "edge">
+  ]>;
+
+//===----------------------------------------------------------------------===//
 // Format strings and system tasks
 //===----------------------------------------------------------------------===//
 

@@ -1,0 +1,51 @@
+//===- ControlTest.cpp - Building waits -----------------------------------===//
+
+#include "FunctionFixture.h"
+
+#include "mlir/IR/Verifier.h"
+
+#include <optional>
+
+using namespace mlir;
+using namespace orvane::velk;
+
+namespace {
+
+class ControlTest : public FunctionFixture {
+protected:
+  ControlTest() : l1(intType(1, Domain::FourValued)) {}
+
+  /// Verifies `op` and returns the diagnostics it gave.
+  std::vector<std::string> verifyOp(Operation *op) {
+    (void)verify(op);
+    return takeDiagnostics();
+  }
+
+  Type l1;
+};
+
+// The builders add a body region without a block: until the caller adds one,
+// the wait fails.
+TEST_F(ControlTest, WaitBuildersAddNoBlock) {
+  Value clk = values({l1})[0];
+  auto event = WaitEventOp::create(builder, loc);
+  auto level = WaitLevelOp::create(builder, loc);
+  for (Operation *wait : {event.getOperation(), level.getOperation()}) {
+    EXPECT_TRUE(wait->getRegion(0).empty());
+    std::string name = wait->getName().getStringRef().str();
+    EXPECT_EQ(verifyOp(wait),
+              std::vector<std::string>{"'" + name +
+                                       "' op region #0 ('body') failed to "
+                                       "verify constraint: region with 1 "
+                                       "blocks"});
+  }
+
+  // A detection built with a null guard has none.
+  builder.setInsertionPointToEnd(&event.getBody().emplaceBlock());
+  auto detect =
+      DetectEventOp::create(builder, loc, Edge::PosEdge, clk, Value());
+  EXPECT_EQ(detect->getNumOperands(), 1u);
+  EXPECT_EQ(verifyOp(event), std::vector<std::string>{});
+}
+
+} // namespace
