@@ -1,4 +1,4 @@
-//===- ControlTest.cpp - Building waits -----------------------------------===//
+//===- ControlTest.cpp - Building waits and assertions --------------------===//
 
 #include "FunctionFixture.h"
 
@@ -46,6 +46,29 @@ TEST_F(ControlTest, WaitBuildersAddNoBlock) {
       DetectEventOp::create(builder, loc, Edge::PosEdge, clk, Value());
   EXPECT_EQ(detect->getNumOperands(), 1u);
   EXPECT_EQ(verifyOp(event), std::vector<std::string>{});
+}
+
+// A label may be empty and is still there; an attribute of the wrong kind
+// set as `defer` or `label` clears it.
+TEST_F(ControlTest, WrongKindOfInherentAttributeClearsIt) {
+  Value condition = values({l1})[0];
+  auto procedure = ProcedureOp::create(builder, loc, ProcedureKind::Initial);
+  builder.setInsertionPointToEnd(&procedure.getBody().emplaceBlock());
+  auto assertion = AssertOp::create(builder, loc, DeferAssert::Final, condition,
+                                    builder.getStringAttr(""));
+  ReturnOp::create(builder, loc);
+  EXPECT_EQ(assertion.getLabel(), std::optional<StringRef>(""));
+  EXPECT_EQ(verifyOp(procedure), std::vector<std::string>{});
+
+  assertion->setInherentAttr(builder.getStringAttr("label"),
+                             builder.getI32IntegerAttr(0));
+  EXPECT_EQ(assertion.getLabel(), std::nullopt);
+  assertion->setInherentAttr(builder.getStringAttr("defer"),
+                             builder.getStringAttr("final"));
+  EXPECT_FALSE(assertion.getDeferAttr());
+  EXPECT_EQ(
+      verifyOp(procedure),
+      std::vector<std::string>{"'velk.assert' op requires attribute 'defer'"});
 }
 
 } // namespace

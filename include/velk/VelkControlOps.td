@@ -1,4 +1,4 @@
-//===- VelkControlOps.td - Terminators and timing controls -*- tablegen -*-===//
+//===- VelkControlOps.td - Terminators, timing, assertions -*- tablegen -*-===//
 
 #ifndef VELK_CONTROLOPS_TD
 #define VELK_CONTROLOPS_TD
@@ -239,6 +239,64 @@ def Velk_WaitDelayOp : Velk_Op<"wait_delay"> {
   }];
   let arguments = (ins AnyTimeType:$delay);
   let assemblyFormat = "$delay attr-dict";
+}
+
+//===----------------------------------------------------------------------===//
+// Immediate assertions
+//===----------------------------------------------------------------------===//
+
+// An immediate or deferred assertion, assumption or cover statement: a
+// condition, a mode and an optional label, directly in a procedure body. No
+// effects are declared, so none is ever erased, merged or hoisted.
+class Velk_ImmediateAssertionOp<string mnemonic>
+    : Velk_Op<mnemonic, [HasParent<"ProcedureOp">]> {
+  let arguments = (ins DeferAssert:$defer, SingleBitType:$condition,
+                       OptionalAttr<StrAttr>:$label);
+  let assemblyFormat = [{
+    $defer $condition (`label` $label^)? attr-dict `:` type($condition)
+  }];
+}
+
+def Velk_AssertOp : Velk_ImmediateAssertionOp<"assert"> {
+  let summary = "An immediate or deferred assertion";
+  let description = [{
+    `assert`, `assert #0` or `assert final` of `condition`, as `defer` says
+    (`immediate`, `observed` or `final`), with an optional `label`.
+
+    Example:
+
+    ```mlir
+    velk.assert observed %c label "chk" : l1
+    ```
+  }];
+}
+
+def Velk_AssumeOp : Velk_ImmediateAssertionOp<"assume"> {
+  let summary = "An immediate or deferred assumption";
+  let description = [{
+    `assume`, `assume #0` or `assume final` of `condition`, as `defer` says,
+    with an optional `label`.
+
+    Example:
+
+    ```mlir
+    velk.assume final %c : i1
+    ```
+  }];
+}
+
+def Velk_CoverOp : Velk_ImmediateAssertionOp<"cover"> {
+  let summary = "An immediate or deferred cover statement";
+  let description = [{
+    `cover`, `cover #0` or `cover final` of `condition`, as `defer` says, with
+    an optional `label`.
+
+    Example:
+
+    ```mlir
+    velk.cover immediate %c label "seen" : i1
+    ```
+  }];
 }
 
 #endif // VELK_CONTROLOPS_TD

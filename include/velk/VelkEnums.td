@@ -70,7 +70,7 @@ def NetKind : Velk_I32Enum<"NetKind", "Net type kind", [
   ]>;
 
 //===----------------------------------------------------------------------===//
-// Procedural control
+// Procedural control and assertions
 //===----------------------------------------------------------------------===//
 
 // The change an event control waits for: "any" stands for a value without an
@@ -80,6 +80,13 @@ def Edge : Velk_I32Enum<"Edge", "Edge kind", [
     I32EnumAttrCase<"PosEdge", 1, "posedge">,
     I32EnumAttrCase<"NegEdge", 2, "negedge">,
     I32EnumAttrCase<"BothEdges", 3, "edge">
+  ]>;
+
+// A simple immediate assertion, or one of the two deferred forms.
+def DeferAssert : Velk_I32Enum<"DeferAssert", "assertion deferring mode", [
+    I32EnumAttrCase<"Immediate", 0, "immediate">,
+    I32EnumAttrCase<"Observed", 1, "observed">,
+    I32EnumAttrCase<"Final", 2, "final">
   ]>;
 
 //===----------------------------------------------------------------------===//
