@@ -51,9 +51,12 @@ def AnyUnpackedType : VelkTypeConstraint<
     CPred<"::llvm::isa<::orvane::velk::UnpackedType>($_self)">,
     "unpacked type", "UnpackedType">;
 
+// Buildable, so a fixed `i32` result infers and an unwritten operand resolves.
 def TwoValuedI32 : VelkTypeConstraint<
     IsIntType<"32, ::orvane::velk::Domain::TwoValued">,
-    "32-bit two-valued integer type", "IntType">;
+    "32-bit two-valued integer type", "IntType">,
+    BuildableType<"::orvane::velk::IntType::get($_builder.getContext(), 32, "
+                  "::orvane::velk::Domain::TwoValued)">;
 
 // Any reference. The sentence is empty on purpose: messages read
 // "must be , but got".

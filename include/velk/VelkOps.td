@@ -13,6 +13,7 @@ include "velk/VelkIntegerOps.td"
 include "velk/VelkAggregateOps.td"
 include "velk/VelkStructureOps.td"
 include "velk/VelkControlOps.td"
+include "velk/VelkRealOps.td"
 include "velk/VelkCoroutineOps.td"
 include "velk/VelkFormatOps.td"
 

@@ -15,9 +15,11 @@
 // CHECK-DAG: %[[EC]] = velk.struct_extract %[[C]], "a"
 // CHECK-DAG: %[[I:.*]] = velk.struct_inject %s, "a", %[[EI:[^ ]*]]
 // CHECK-DAG: %[[EI]] = velk.struct_extract %[[I]], "a"
+// CHECK-DAG: %[[REAL:.*]] = velk.convert_real %[[REAL]] : f64 -> f64
 velk.module @self(in %s : !velk.struct<{a: l8, b: i1}>, out sub : !velk.l8,
                   out cast : !velk.l1, out conv : !velk.l8, out l2i : !velk.i8,
-                  out t2l : !velk.l64, out ec : !velk.l8, out ei : !velk.l8) {
+                  out t2l : !velk.l64, out ec : !velk.l8, out ei : !velk.l8,
+                  out real : !velk.f64) {
   %zero = velk.constant 0 : l8
   %sub = velk.sub %sub, %zero : l8
   %cast = velk.bool_cast %cast : l1 -> l1
@@ -30,5 +32,6 @@ velk.module @self(in %s : !velk.struct<{a: l8, b: i1}>, out sub : !velk.l8,
   %ec = velk.struct_extract %c, "a" : struct<{a: l8}> -> l8
   %i = velk.struct_inject %s, "a", %ei : struct<{a: l8, b: i1}>, l8
   %ei = velk.struct_extract %i, "a" : struct<{a: l8, b: i1}> -> l8
-  velk.output %sub, %cast, %conv, %l2i, %t2l, %ec, %ei : !velk.l8, !velk.l1, !velk.l8, !velk.i8, !velk.l64, !velk.l8, !velk.l8
+  %real = velk.convert_real %real : f64 -> f64
+  velk.output %sub, %cast, %conv, %l2i, %t2l, %ec, %ei, %real : !velk.l8, !velk.l1, !velk.l8, !velk.i8, !velk.l64, !velk.l8, !velk.l8, !velk.f64
 }
