@@ -14,6 +14,7 @@ include "velk/VelkAggregateOps.td"
 include "velk/VelkStructureOps.td"
 include "velk/VelkControlOps.td"
 include "velk/VelkRealOps.td"
+include "velk/VelkClassOps.td"
 include "velk/VelkCoroutineOps.td"
 include "velk/VelkFormatOps.td"
 
