@@ -1,0 +1,319 @@
+//===- ClassOps.cpp - Classes and virtual dispatch ------------------------===//
+//
+// Hand-written hooks of the operations declared in VelkClassOps.td: the class
+// body check, the resolution of class symbols with the walk along the base
+// chain, and the symbol-use checks of upcasts, property references, virtual
+// tables and method loads.
+//
+//===----------------------------------------------------------------------===//
+
+#include "velk/VelkOps.h"
+
+#include "mlir/Dialect/Func/IR/FuncOps.h"
+#include "llvm/ADT/SmallPtrSet.h"
+
+using namespace mlir;
+using namespace orvane;
+using namespace orvane::velk;
+
+//===----------------------------------------------------------------------===//
+// Class resolution
+//===----------------------------------------------------------------------===//
+
+namespace {
+/// How a user words a class symbol that names nothing: the text before and
+/// after the symbol.
+struct ClassNotFoundWording {
+  StringRef before, after;
+};
+} // namespace
+
+static constexpr ClassNotFoundWording referencedClassNotFound{
+    "referenced class symbol `", "` was not found"};
+static constexpr ClassNotFoundWording implementingClassNotFound{
+    "implementing class ", " not found"};
+
+/// The operation `name` names, looked up whole from the nearest symbol table
+/// around `user` (never from a class that names it): through `symbolTables`
+/// during symbol-use verification, uncached when it is null.
+static Operation *resolveFrom(Operation *user, SymbolRefAttr name,
+                              SymbolTableCollection *symbolTables) {
+  if (symbolTables)
+    return symbolTables->lookupNearestSymbolFrom(user, name);
+  return SymbolTable::lookupNearestSymbolFrom(user, name);
+}
+
+/// The class declaration that the handle type `type` names, resolved from
+/// `user`. Reports on `user` a type without a class symbol ("`role` type is
+/// missing a class symbol"), a symbol that names nothing, in `notFound`'s
+/// words, and one that names something other than a class.
+static FailureOr<ClassDeclOp>
+resolveHandleClass(Operation *user, Type type, StringRef role,
+                   SymbolTableCollection *symbolTables,
+                   ClassNotFoundWording notFound) {
+  auto handle = dyn_cast<ClassHandleType>(type);
+  SymbolRefAttr name = handle ? handle.getClassSym() : SymbolRefAttr();
+  if (!name)
+    return user->emitOpError() << role << " type is missing a class symbol";
+  Operation *symbol = resolveFrom(user, name, symbolTables);
+  if (!symbol)
+    return user->emitOpError() << notFound.before << name << notFound.after;
+  auto decl = dyn_cast<ClassDeclOp>(symbol);
+  if (!decl)
+    return user->emitOpError()
+           << "symbol `" << name << "` does not name a `velk.class.classdecl`";
+  return decl;
+}
+
+/// Walks the base chain from `start`, `start` first, and yields the first
+/// class for which `stopAt` holds. Each base is resolved from `user`. The
+/// walk ends, yielding null, at a class without a base, at a base that names
+/// nothing or no class, and at a class met before: chains may run in a
+/// circle.
+static ClassDeclOp
+findInBaseChain(Operation *user, ClassDeclOp start,
+                SymbolTableCollection &symbolTables,
+                llvm::function_ref<bool(ClassDeclOp)> stopAt) {
+  llvm::SmallPtrSet<Operation *, 8> visited;
+  for (ClassDeclOp decl = start; decl && visited.insert(decl).second;) {
+    if (stopAt(decl))
+      return decl;
+    SymbolRefAttr base = decl.getBaseAttr();
+    if (!base)
+      break;
+    decl = dyn_cast_if_present<ClassDeclOp>(
+        symbolTables.lookupNearestSymbolFrom(user, base));
+  }
+  return {};
+}
+
+/// The member named `name` of `decl` itself, not of its bases. A body
+/// without its one block has no members: MLIR's symbol table needs the block.
+static Operation *lookupMember(ClassDeclOp decl, StringAttr name,
+                               SymbolTableCollection &symbolTables) {
+  if (!llvm::hasSingleElement(decl.getBody()))
+    return nullptr;
+  return symbolTables.lookupSymbolIn(decl, name);
+}
+
+//===----------------------------------------------------------------------===//
+// Class declarations
+//===----------------------------------------------------------------------===//
+
+// Runs before the members verify, so an unregistered operation is an
+// offender too. The message names only properties, though methods pass.
+LogicalResult ClassDeclOp::verify() {
+  for (Operation &member : getBody().getOps())
+    if (!isa<ClassPropertyDeclOp, ClassMethodDeclOp>(member))
+      return emitOpError(
+          "body may only contain 'velk.class.propertydecl' operations");
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Objects
+//===----------------------------------------------------------------------===//
+
+// Only reads the symbol table, so the uncached lookup serves.
+LogicalResult ClassNewOp::verify() {
+  return resolveHandleClass(*this, getType(), "result",
+                            /*symbolTables=*/nullptr, referencedClassNotFound);
+}
+
+LogicalResult
+ClassUpcastOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
+  // The typed accessors would assert on what this check reports, so the
+  // symbol-use checks read their values untyped.
+  Type input = (*this)->getOperand(0).getType();
+  auto inputType = dyn_cast<ClassHandleType>(input);
+  if (!inputType)
+    return emitOpError("operand must be !velk.class<...>; got ") << input;
+  Type result = (*this)->getResult(0).getType();
+  auto resultType = dyn_cast<ClassHandleType>(result);
+  if (!resultType)
+    return emitOpError("result must be !velk.class<...>; got ") << result;
+  if (inputType == resultType)
+    return success();
+
+  // A handle type without a class symbol has nothing to look up.
+  SymbolRefAttr source = inputType.getClassSym();
+  if (!source)
+    return emitOpError("input type is missing a class symbol");
+  SymbolRefAttr destination = resultType.getClassSym();
+  if (!destination)
+    return emitOpError("result type is missing a class symbol");
+
+  Operation *sourceSymbol = symbolTables.lookupNearestSymbolFrom(*this, source);
+  Operation *destinationSymbol =
+      symbolTables.lookupNearestSymbolFrom(*this, destination);
+  if (!sourceSymbol || !destinationSymbol)
+    return emitOpError("failed to resolve class symbol(s): src=")
+           << source << ", dst=" << destination;
+  auto sourceClass = dyn_cast<ClassDeclOp>(sourceSymbol);
+  auto destinationClass = dyn_cast<ClassDeclOp>(destinationSymbol);
+  if (!sourceClass || !destinationClass)
+    return emitOpError("symbol(s) do not name `velk.class.classdecl` ops: src=")
+           << source << ", dst=" << destination;
+
+  if (findInBaseChain(*this, sourceClass, symbolTables, [&](ClassDeclOp decl) {
+        return decl == destinationClass;
+      }))
+    return success();
+  return emitOpError("cannot upcast from ")
+         << source << " to " << destination
+         << " (destination is not a base class)";
+}
+
+LogicalResult
+ClassPropertyRefOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
+  Type instanceType = (*this)->getOperand(0).getType();
+  if (!isa<ClassHandleType>(instanceType))
+    return emitOpError("instance must be a !velk.class<@C> value, got ")
+           << instanceType;
+  FailureOr<ClassDeclOp> decl = resolveHandleClass(
+      *this, instanceType, "instance", &symbolTables, referencedClassNotFound);
+  if (failed(decl))
+    return failure();
+
+  FlatSymbolRefAttr property = getPropertyAttr();
+  if (!property)
+    return emitOpError("missing field symbol");
+  Operation *member = lookupMember(*decl, property.getAttr(), symbolTables);
+  if (!member)
+    return emitOpError("no field `")
+           << property << "` in class "
+           << cast<ClassHandleType>(instanceType).getClassSym();
+  auto field = dyn_cast<ClassPropertyDeclOp>(member);
+  if (!field)
+    return emitOpError("symbol `")
+           << property << "` is not a `velk.class.propertydecl`";
+
+  auto refType = dyn_cast<RefType>((*this)->getResult(0).getType());
+  if (!refType)
+    return emitOpError("result must be a !velk.ref<T>");
+  Type nested = refType.getNestedType();
+  if (nested != field.getPropertyType())
+    return emitOpError("result element type (")
+           << nested << ") does not match field type ("
+           << field.getPropertyType() << ")";
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Virtual tables
+//===----------------------------------------------------------------------===//
+
+/// The class that the root of `table`'s `sym_name` names, resolved from the
+/// table; reported on the table otherwise. The nested names are free text.
+static FailureOr<ClassDeclOp>
+resolveTableClass(VTableOp table, SymbolTableCollection &symbolTables) {
+  SymbolRefAttr symName = table.getSymNameAttr();
+  if (!symName)
+    return table.emitOpError("requires 'sym_name' SymbolRefAttr");
+  StringAttr root = symName.getRootReference();
+  Operation *symbol = symbolTables.lookupNearestSymbolFrom(table, root);
+  if (!symbol)
+    return table.emitOpError("cannot resolve root class symbol '")
+           << root << "' for sym_name " << symName;
+  auto decl = dyn_cast<ClassDeclOp>(symbol);
+  if (!decl)
+    return table.emitOpError(
+               "root of sym_name must name a 'velk.class.classdecl', got ")
+           << symName;
+  return decl;
+}
+
+LogicalResult VTableOp::verifyRegions() {
+  for (Operation &op : getBody().getOps())
+    if (!isa<VTableOp, VTableEntryOp>(op))
+      return emitOpError(
+          "body may only contain 'velk.vtable' or 'velk.vtable_entry' ops");
+  return success();
+}
+
+LogicalResult VTableOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
+  return resolveTableClass(*this, symbolTables);
+}
+
+/// Whether two names have the same text; an absent one matches nothing.
+static bool sameText(StringAttr lhs, StringAttr rhs) {
+  return lhs && rhs && lhs.getValue() == rhs.getValue();
+}
+
+LogicalResult
+VTableEntryOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
+  SymbolRefAttr target = getTargetAttr();
+  Operation *function =
+      target ? symbolTables.lookupNearestSymbolFrom(*this, target) : nullptr;
+  if (!isa_and_present<func::FuncOp>(function))
+    return emitOpError("cannot resolve target symbol to a function operation ")
+           << target;
+
+  auto table = dyn_cast_if_present<VTableOp>((*this)->getParentOp());
+  if (!table)
+    return emitOpError("must be nested directly inside a 'velk.vtable' op");
+
+  // The target must be some enclosing table's implementation, and every
+  // table further out that implements the method must agree. `impl` and
+  // `target` compare as references, never by what they resolve to.
+  bool found = false;
+  for (; table; table = dyn_cast_if_present<VTableOp>(table->getParentOp())) {
+    // The tables have passed their own check when the walk gets here; run
+    // alone, this check reports a table that did not.
+    FailureOr<ClassDeclOp> decl = resolveTableClass(table, symbolTables);
+    if (failed(decl))
+      return failure();
+    for (auto method : decl->getBody().getOps<ClassMethodDeclOp>()) {
+      if (!method.getImplAttr() ||
+          !sameText(method.getSymNameAttr(), getNameAttr()))
+        continue;
+      if (method.getImplAttr() == target)
+        found = true;
+      else if (found)
+        return emitOpError("Target ") << target << " should be overridden by "
+                                      << table.getSymNameAttr();
+    }
+  }
+  if (!found)
+    return emitOpError("Parent class does not point to any implementation!");
+  return success();
+}
+
+LogicalResult
+VTableLoadMethodOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
+  // Without a class there is nothing to search: that fails before the
+  // method name is looked at.
+  FailureOr<ClassDeclOp> decl =
+      resolveHandleClass(*this, (*this)->getOperand(0).getType(), "object",
+                         &symbolTables, implementingClassNotFound);
+  if (failed(decl))
+    return failure();
+
+  // Only the leaf names the method; the rest is never resolved.
+  SymbolRefAttr methodSym = getMethodSymAttr();
+  StringAttr name = methodSym ? methodSym.getLeafReference() : StringAttr();
+  if (!name || name.empty())
+    return emitOpError("empty method name");
+
+  // The nearest class of the chain with a member of that name decides, be
+  // the member a method or not.
+  Operation *member = nullptr;
+  findInBaseChain(*this, *decl, symbolTables, [&](ClassDeclOp candidate) {
+    member = lookupMember(candidate, name, symbolTables);
+    return member != nullptr;
+  });
+  if (!member)
+    return emitOpError("no method `")
+           << name << "` found in " << decl->getSymName() << " or its bases";
+  auto method = dyn_cast<ClassMethodDeclOp>(member);
+  if (!method)
+    return emitOpError("`") << name << "` is not a method declaration";
+
+  TypeAttr signature = method.getFunctionTypeAttr();
+  Type resultType = getResult().getType();
+  if (!signature || resultType != signature.getValue())
+    return emitOpError("result type ")
+           << resultType << " does not match method erased ABI "
+           << (signature ? signature.getValue() : Type());
+  return success();
+}
