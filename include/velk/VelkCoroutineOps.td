@@ -1,17 +1,19 @@
-//===- VelkCoroutineOps.td - Coroutines and their calls ----*- tablegen -*-===//
+//===- VelkCoroutineOps.td - Coroutines and fork/join ------*- tablegen -*-===//
 
 #ifndef VELK_COROUTINEOPS_TD
 #define VELK_COROUTINEOPS_TD
 
 include "velk/VelkOpBase.td"
 include "velk/VelkConstraints.td"
+include "velk/VelkEnums.td"
 include "mlir/IR/RegionKindInterface.td"
 include "mlir/IR/SymbolInterfaces.td"
 include "mlir/Interfaces/CallInterfaces.td"
 include "mlir/Interfaces/FunctionInterfaces.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
 
-// A body that must hold code: a coroutine is never a mere declaration.
+// A region that must hold code: the body of a coroutine, which is never a
+// mere declaration, and each branch of a fork.
 def NonEmptyRegion : MinSizedRegion<1>;
 
 //===----------------------------------------------------------------------===//
@@ -124,6 +126,71 @@ def Velk_CallCoroutineOp : Velk_Op<"call_coroutine", [
   let assemblyFormat = [{
     $callee `(` $operands `)` attr-dict `:` functional-type($operands, results)
   }];
+}
+
+//===----------------------------------------------------------------------===//
+// Fork/join blocks
+//===----------------------------------------------------------------------===//
+
+// The branches are ordinary code with dominance: the graph-region trait alone
+// gives no region-kind interface, so MLIR's checks treat them as SSACFG. A
+// branch whose one block is empty prints its label, so it reads back as a
+// block.
+def Velk_ForkJoinOp : Velk_Op<"fork", [NoTerminator, HasOnlyGraphRegion]> {
+  let summary = "A fork-join block: branches that start together";
+  let description = [{
+    Starts every branch at once; the join kind says whether the block waits
+    for all branches, for any one, or for none. Each branch is a region of
+    at least one block that may use values defined around the fork. A
+    single-block branch needs no terminator; a branch may end in
+    `velk.complete`. A fork may have any effect, so it is never erased.
+
+    Example:
+
+    ```mlir
+    velk.fork join_any {
+      velk.complete
+    }, {
+      velk.wait_fork
+    }
+    ```
+  }];
+
+  let arguments = (ins JoinKind:$kind);
+  let regions = (region VariadicRegion<NonEmptyRegion>:$body);
+  let assemblyFormat = "$kind attr-dict-with-keyword custom<RegionList>($body)";
+}
+
+def Velk_CompleteOp : Velk_Op<"complete", [
+    HasParent<"ForkJoinOp">, Terminator, Pure
+  ]> {
+  let summary = "Ends a branch of a fork";
+  let description = [{
+    Ends a branch of the enclosing `velk.fork`, as the last operation of its
+    block.
+
+    Example:
+
+    ```mlir
+    velk.complete
+    ```
+  }];
+  let assemblyFormat = "attr-dict";
+}
+
+def Velk_WaitForkOp : Velk_Op<"wait_fork"> {
+  let summary = "Waits for the forked branches";
+  let description = [{
+    Waits until the branches that forks have started and left running have
+    ended. It may stand in any block and is never erased.
+
+    Example:
+
+    ```mlir
+    velk.wait_fork
+    ```
+  }];
+  let assemblyFormat = "attr-dict";
 }
 
 #endif // VELK_COROUTINEOPS_TD

@@ -133,4 +133,14 @@ def FOpenMode : Velk_I32Enum<"FOpenMode", "File open mode", [
     I32EnumAttrCase<"AUpdate", 5, "a_update">
   ]>;
 
+//===----------------------------------------------------------------------===//
+// Fork/join
+//===----------------------------------------------------------------------===//
+
+def JoinKind : Velk_I32Enum<"JoinKind", "Join kind", [
+    I32EnumAttrCase<"join_all", 0>,
+    I32EnumAttrCase<"join_any", 1>,
+    I32EnumAttrCase<"join_none", 2>
+  ]>;
+
 #endif // VELK_ENUMS_TD

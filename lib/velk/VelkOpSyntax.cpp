@@ -47,3 +47,30 @@ void orvane::velk::printParenthesizedTypes(OpAsmPrinter &printer, Operation *,
   llvm::interleaveComma(types, printer);
   printer << ')';
 }
+
+ParseResult orvane::velk::parseRegionList(
+    OpAsmParser &parser, SmallVectorImpl<std::unique_ptr<Region>> &regions) {
+  auto region = std::make_unique<Region>();
+  OptionalParseResult first = parser.parseOptionalRegion(*region);
+  if (!first.has_value())
+    return success();
+  if (failed(*first))
+    return failure();
+  regions.push_back(std::move(region));
+  while (succeeded(parser.parseOptionalComma())) {
+    region = std::make_unique<Region>();
+    if (parser.parseRegion(*region))
+      return failure();
+    regions.push_back(std::move(region));
+  }
+  return success();
+}
+
+void orvane::velk::printRegionList(OpAsmPrinter &printer, Operation *,
+                                   MutableArrayRef<Region> regions) {
+  llvm::interleaveComma(regions, printer, [&](Region &region) {
+    printer.printRegion(region, /*printEntryBlockArgs=*/true,
+                        /*printBlockTerminators=*/true,
+                        /*printEmptyBlock=*/true);
+  });
+}

@@ -36,6 +36,15 @@ parseParenthesizedTypes(mlir::OpAsmParser &parser,
 void printParenthesizedTypes(mlir::OpAsmPrinter &printer, mlir::Operation *op,
                              mlir::TypeRange types);
 
+/// A list of regions separated by ", ", none included. An empty block is
+/// printed with its label: `{ }` alone would read back as a region without
+/// blocks.
+mlir::ParseResult
+parseRegionList(mlir::OpAsmParser &parser,
+                llvm::SmallVectorImpl<std::unique_ptr<mlir::Region>> &regions);
+void printRegionList(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                     llvm::MutableArrayRef<mlir::Region> regions);
+
 } // namespace velk
 } // namespace orvane
 
