@@ -134,13 +134,23 @@ def FOpenMode : Velk_I32Enum<"FOpenMode", "File open mode", [
   ]>;
 
 //===----------------------------------------------------------------------===//
-// Fork/join
+// Fork/join and foreign calls
 //===----------------------------------------------------------------------===//
 
 def JoinKind : Velk_I32Enum<"JoinKind", "Join kind", [
     I32EnumAttrCase<"join_all", 0>,
     I32EnumAttrCase<"join_any", 1>,
     I32EnumAttrCase<"join_none", 2>
+  ]>;
+
+// Written only as the direction keywords of a foreign function's argument
+// list; stored as plain integers inside `dpi_arg_dirs`.
+def DPIArgDirection : Velk_I32Enum<"DPIArgDirection",
+                                   "DPI argument direction", [
+    I32EnumAttrCase<"In", 0, "in">,
+    I32EnumAttrCase<"Out", 1, "out">,
+    I32EnumAttrCase<"InOut", 2, "inout">,
+    I32EnumAttrCase<"Return", 3, "return">
   ]>;
 
 #endif // VELK_ENUMS_TD

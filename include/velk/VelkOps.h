@@ -21,6 +21,17 @@
 #include "velk/VelkDialect.h"
 #include "velk/VelkTypes.h"
 
+namespace orvane::velk {
+
+/// One argument of a foreign function, as `DPIFuncOp`'s builder takes it.
+struct DPIArgInfo {
+  mlir::StringAttr name;
+  mlir::Type type;
+  DPIArgDirection dir;
+};
+
+} // namespace orvane::velk
+
 #define GET_OP_CLASSES
 #include "velk/VelkOps.h.inc"
 

@@ -6,6 +6,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "VelkInference.h"
+#include "VelkOpSyntax.h"
 #include "VelkVerifiers.h"
 #include "velk/VelkOps.h"
 
@@ -91,15 +92,9 @@ ParseResult SVModuleOp::parse(OpAsmParser &parser, OperationState &result) {
   MLIRContext *context = parser.getContext();
   Properties &props = result.getOrAddProperties<Properties>();
 
-  NamedAttrList visibility;
-  (void)impl::parseOptionalVisibilityKeyword(parser, visibility);
-  if (Attribute attr = visibility.get(getSymVisibilityAttrName(result.name)))
-    props.sym_visibility = cast<StringAttr>(attr);
-
-  StringAttr name;
-  if (parser.parseSymbolName(name))
+  if (parseVisibilityAndSymbolName(parser, props.sym_visibility,
+                                   props.sym_name))
     return failure();
-  props.sym_name = name;
 
   SmallVector<hw::module_like_impl::PortParse> ports;
   TypeAttr moduleType;

@@ -2,6 +2,8 @@
 
 #include "VelkOpSyntax.h"
 
+#include "mlir/IR/SymbolTable.h"
+
 using namespace mlir;
 
 ParseResult orvane::velk::parseVariadicTypes(OpAsmParser &parser,
@@ -46,6 +48,16 @@ void orvane::velk::printParenthesizedTypes(OpAsmPrinter &printer, Operation *,
   printer << '(';
   llvm::interleaveComma(types, printer);
   printer << ')';
+}
+
+ParseResult orvane::velk::parseVisibilityAndSymbolName(OpAsmParser &parser,
+                                                       StringAttr &visibility,
+                                                       StringAttr &name) {
+  NamedAttrList attrs;
+  (void)impl::parseOptionalVisibilityKeyword(parser, attrs);
+  visibility = llvm::dyn_cast_if_present<StringAttr>(
+      attrs.get(SymbolTable::getVisibilityAttrName()));
+  return parser.parseSymbolName(name);
 }
 
 ParseResult orvane::velk::parseRegionList(

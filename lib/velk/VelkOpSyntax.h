@@ -36,6 +36,12 @@ parseParenthesizedTypes(mlir::OpAsmParser &parser,
 void printParenthesizedTypes(mlir::OpAsmPrinter &printer, mlir::Operation *op,
                              mlir::TypeRange types);
 
+/// The head of a symbol's hand-written form: MLIR's optional visibility
+/// keyword, which leaves `visibility` null when absent, then the symbol name.
+mlir::ParseResult parseVisibilityAndSymbolName(mlir::OpAsmParser &parser,
+                                               mlir::StringAttr &visibility,
+                                               mlir::StringAttr &name);
+
 /// A list of regions separated by ", ", none included. An empty block is
 /// printed with its label: `{ }` alone would read back as a region without
 /// blocks.

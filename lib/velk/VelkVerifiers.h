@@ -10,8 +10,8 @@
 namespace orvane {
 namespace velk {
 
-/// Words a count mismatch: continues an operation error that has no text
-/// yet, given the number of values and the number the signature has.
+/// Words a count mismatch: continues a diagnostic that has no text yet,
+/// given the number of values and the number the signature has.
 using SignatureCountWording = llvm::function_ref<void(
     mlir::InFlightDiagnostic &diag, size_t actualCount, size_t expectedCount)>;
 
@@ -20,23 +20,36 @@ using SignatureTypeWording =
     llvm::function_ref<void(mlir::InFlightDiagnostic &diag, size_t index,
                             mlir::Type actualType, mlir::Type expectedType)>;
 
-/// Fails with an operation error of `op` when a group of its values (its
-/// operands, its results) does not have as many values as the signature.
-inline mlir::LogicalResult verifySignatureCount(mlir::Operation *op,
+/// Starts the diagnostic of a failed check, with no text yet: an operation
+/// error, or a bare error where the caller's messages carry no prefix.
+using SignatureDiagnostic = llvm::function_ref<mlir::InFlightDiagnostic()>;
+
+/// Fails with the diagnostic `emit` starts when a group of values (operands,
+/// results) does not have as many values as the signature.
+inline mlir::LogicalResult verifySignatureCount(SignatureDiagnostic emit,
                                                 size_t actualCount,
                                                 size_t expectedCount,
                                                 SignatureCountWording wording) {
   if (actualCount == expectedCount)
     return mlir::success();
-  mlir::InFlightDiagnostic diag = op->emitOpError();
+  mlir::InFlightDiagnostic diag = emit();
   wording(diag, actualCount, expectedCount);
   return diag;
 }
 
-/// Fails with an operation error of `op` at the first position where the
-/// types of its values differ from the signature's. Positions past the end of
+/// The same, as an operation error of `op`.
+inline mlir::LogicalResult verifySignatureCount(mlir::Operation *op,
+                                                size_t actualCount,
+                                                size_t expectedCount,
+                                                SignatureCountWording wording) {
+  return verifySignatureCount([op] { return op->emitOpError(); }, actualCount,
+                              expectedCount, wording);
+}
+
+/// Fails with the diagnostic `emit` starts at the first position where the
+/// types of the values differ from the signature's. Positions past the end of
 /// the shorter list are not compared.
-inline mlir::LogicalResult verifySignatureTypes(mlir::Operation *op,
+inline mlir::LogicalResult verifySignatureTypes(SignatureDiagnostic emit,
                                                 mlir::TypeRange actual,
                                                 mlir::TypeRange expected,
                                                 SignatureTypeWording wording) {
@@ -44,11 +57,20 @@ inline mlir::LogicalResult verifySignatureTypes(mlir::Operation *op,
        llvm::enumerate(actual, expected)) {
     if (actualType == expectedType)
       continue;
-    mlir::InFlightDiagnostic diag = op->emitOpError();
+    mlir::InFlightDiagnostic diag = emit();
     wording(diag, index, actualType, expectedType);
     return diag;
   }
   return mlir::success();
+}
+
+/// The same, as an operation error of `op`.
+inline mlir::LogicalResult verifySignatureTypes(mlir::Operation *op,
+                                                mlir::TypeRange actual,
+                                                mlir::TypeRange expected,
+                                                SignatureTypeWording wording) {
+  return verifySignatureTypes([op] { return op->emitOpError(); }, actual,
+                              expected, wording);
 }
 
 /// The check of one group of values against a signature, as instances check
