@@ -15,6 +15,7 @@ include "velk/VelkStructureOps.td"
 include "velk/VelkControlOps.td"
 include "velk/VelkRealOps.td"
 include "velk/VelkClassOps.td"
+include "velk/VelkContainerOps.td"
 include "velk/VelkCoroutineOps.td"
 include "velk/VelkFormatOps.td"
 

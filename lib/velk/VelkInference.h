@@ -20,6 +20,24 @@ inferSingleType(mlir::Type type, llvm::SmallVectorImpl<mlir::Type> &inferred) {
   return mlir::success();
 }
 
+/// The element type of `type` when it is a container of class
+/// `ContainerType`; null for any other type.
+template <typename ContainerType>
+inline UnpackedType getElementType(mlir::Type type) {
+  if (!llvm::isa_and_present<ContainerType>(type))
+    return {};
+  return llvm::cast<ArrayLikeTypeInterface>(type).getElementType();
+}
+
+/// The element type of the container of class `ContainerType` that a
+/// reference of type `type` refers to; null for any other type.
+template <typename ContainerType>
+inline UnpackedType getReferredElementType(mlir::Type type) {
+  auto ref = llvm::dyn_cast_if_present<RefType>(type);
+  return ref ? getElementType<ContainerType>(ref.getNestedType())
+             : UnpackedType();
+}
+
 /// The integer type as wide as the packed values of all `types` together,
 /// four-valued when any of them is. `getPart` gives the packed value each
 /// type stands for. Null when one has none, a part has no bit size, or the

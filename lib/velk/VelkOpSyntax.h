@@ -51,6 +51,14 @@ parseRegionList(mlir::OpAsmParser &parser,
 void printRegionList(mlir::OpAsmPrinter &printer, mlir::Operation *op,
                      llvm::MutableArrayRef<mlir::Region> regions);
 
+/// `custom<QueueRef>(type($queue), type($element))`: the type of a reference
+/// to a queue, whose element type becomes the other type. A reference to
+/// anything else fails at the operation name, before any operand is resolved.
+mlir::ParseResult parseQueueRef(mlir::OpAsmParser &parser, mlir::Type &queueRef,
+                                mlir::Type &element);
+void printQueueRef(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                   mlir::Type queueRef, mlir::Type element);
+
 } // namespace velk
 } // namespace orvane
 

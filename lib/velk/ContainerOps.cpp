@@ -1,0 +1,80 @@
+//===- ContainerOps.cpp - Queues, associative and open arrays -------------===//
+//
+// Hand-written hooks of the operations declared in VelkContainerOps.td.
+//
+//===----------------------------------------------------------------------===//
+
+#include "VelkInference.h"
+#include "VelkOpSyntax.h"
+#include "velk/VelkOps.h"
+
+using namespace mlir;
+using namespace orvane::velk;
+
+static UnpackedType elementTypeOf(Type container) {
+  return llvm::cast<ArrayLikeTypeInterface>(container).getElementType();
+}
+
+//===----------------------------------------------------------------------===//
+// Queue storage
+//===----------------------------------------------------------------------===//
+
+ParseResult orvane::velk::parseQueueRef(OpAsmParser &parser, Type &queueRef,
+                                        Type &element) {
+  RefType ref;
+  if (parser.parseCustomTypeWithFallback(ref))
+    return failure();
+  element = getReferredElementType<QueueType>(ref);
+  if (!element)
+    return parser.emitError(parser.getNameLoc())
+           << "'queue' must be ref of a queue type, but got " << ref;
+  queueRef = ref;
+  return success();
+}
+
+void orvane::velk::printQueueRef(OpAsmPrinter &printer, Operation *,
+                                 Type queueRef, Type) {
+  if (auto ref = llvm::dyn_cast<RefType>(queueRef))
+    printer.printStrippedAttrOrType(ref);
+  else
+    printer << queueRef;
+}
+
+//===----------------------------------------------------------------------===//
+// Queue values
+//===----------------------------------------------------------------------===//
+
+// Fails without a message of its own on purpose: nothing is reported.
+LogicalResult QueueResizeOp::verify() {
+  return success(elementTypeOf(getInput().getType()) ==
+                 elementTypeOf(getResult().getType()));
+}
+
+LogicalResult QueueFromUnpackedArrayOp::verify() {
+  if (elementTypeOf(getResult().getType()) !=
+      elementTypeOf(getInput().getType()))
+    return emitOpError(
+        "Queue element type doesn't match unpacked array element type");
+  return success();
+}
+
+// Only the first input that differs is reported.
+LogicalResult QueueConcatOp::verify() {
+  UnpackedType resultElement = elementTypeOf(getResult().getType());
+  for (Value input : getInputs()) {
+    UnpackedType inputElement = elementTypeOf(input.getType());
+    if (inputElement != resultElement)
+      return emitOpError("Queue element type ")
+             << inputElement << " doesn't match result element type "
+             << resultElement;
+  }
+  return success();
+}
+
+// One element is read from one index, so both bounds must be the same value,
+// not merely equal ones. Fails without a message of its own on purpose.
+LogicalResult DynQueueExtractOp::verify() {
+  bool readsOneElement =
+      getResult().getType() == elementTypeOf(getInput().getType());
+  return success(!readsOneElement || getLowerIdx() == getUpperIdx());
+}
