@@ -1,7 +1,9 @@
 //===- VelkContainerOps.td - Queues and other containers ---*- tablegen -*-===//
 //
-// Queues changed in place through a reference, and queue values sized,
-// resized, concatenated and indexed.
+// Queues changed in place through a reference, queue values sized, resized,
+// concatenated and indexed, associative arrays changed, queried, indexed and
+// traversed, open unpacked arrays, and the equality of unpacked arrays and
+// queues.
 //
 //===----------------------------------------------------------------------===//
 
@@ -10,6 +12,7 @@
 
 include "velk/VelkOpBase.td"
 include "velk/VelkConstraints.td"
+include "velk/VelkEnums.td"
 include "mlir/Interfaces/InferTypeOpInterface.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
 
@@ -31,13 +34,28 @@ def AnyQueueType
     : VelkTypeConstraint<IsVelkType<"QueueType">, "a queue type", "QueueType">;
 def AnyUnpackedArrayType : VelkTypeConstraint<IsVelkType<"UnpackedArrayType">,
     "an unpacked array type", "UnpackedArrayType">;
+def AnyOpenUnpackedArrayType
+    : VelkTypeConstraint<IsVelkType<"OpenUnpackedArrayType">,
+                         "an open unpacked array type", "OpenUnpackedArrayType">;
+def AnyAssocArrayType : VelkTypeConstraint<IsVelkType<"AssocArrayType">,
+    "an associative array type", "AssocArrayType">;
 
 def QueueRefType : VelkRefTo<"QueueType", "ref of a queue type">;
+def AssocArrayRefType
+    : VelkRefTo<"AssocArrayType", "ref of an associative array type">;
+
+// Buildable, so a void result is inferred.
+def AnyVoidType : VelkTypeConstraint<IsVelkType<"VoidType">,
+    "the SystemVerilog `void` type", "VoidType">,
+    BuildableType<"::orvane::velk::VoidType::get($_builder.getContext())">;
 
 // Type transformers over `$_self`, a type that passed the operand's test.
 defvar ElementOfReferred =
     "::llvm::cast<::orvane::velk::ArrayLikeTypeInterface>(::llvm::cast<"
     "::orvane::velk::RefType>($_self).getNestedType()).getElementType()";
+defvar IndexOfReferred =
+    "::llvm::cast<::orvane::velk::AssocArrayType>(::llvm::cast<"
+    "::orvane::velk::RefType>($_self).getNestedType()).getIndexType()";
 
 //===----------------------------------------------------------------------===//
 // Queue storage
@@ -275,6 +293,235 @@ def Velk_DynQueueRefElementOp : Velk_Op<"dyn_queue_ref_element", [Pure]> {
   let results = (outs AnyRefType:$result);
   let assemblyFormat = "$input `from` $index attr-dict `:` type($input) `,` "
                        "type($index) `->` type($result)";
+}
+
+//===----------------------------------------------------------------------===//
+// Associative array storage
+//===----------------------------------------------------------------------===//
+
+// A change or a query of the associative array that `assoc_array` refers to;
+// only the type of the reference is written. The element type plays no role.
+class Velk_AssocArrayStorageOp<string mnemonic, dag operands,
+                               string operandFormat, list<Trait> traits = []>
+    : Velk_Op<mnemonic, traits> {
+  let arguments = !con((ins AssocArrayRefType:$assoc_array), operands);
+  let assemblyFormat = operandFormat # " attr-dict `:` type($assoc_array)";
+}
+
+// Takes an index of the array's index type, derived from the written type.
+class Velk_AssocArrayIndexOp<string mnemonic, string operandFormat>
+    : Velk_AssocArrayStorageOp<mnemonic, (ins AnyUnpackedType:$index),
+        operandFormat,
+        [TypesMatchWith<"associative array index and given index must match",
+                        "assoc_array", "index", IndexOfReferred>]>;
+
+def Velk_AssocArrayClearOp
+    : Velk_AssocArrayStorageOp<"assoc_array.clear", (ins), "$assoc_array"> {
+  let summary = "remove every entry of an associative array";
+  let description = [{
+    ```mlir
+    velk.assoc_array.clear %aa : <assoc_array<i32, string>>
+    ```
+  }];
+}
+
+def Velk_AssocArrayDeleteOp : Velk_AssocArrayIndexOp<"assoc_array.delete",
+    "`index` $index `from` $assoc_array"> {
+  let summary = "remove the entry of an associative array at an index";
+  let description = [{
+    ```mlir
+    velk.assoc_array.delete index %k from %aa : <assoc_array<i32, string>>
+    ```
+  }];
+}
+
+def Velk_AssocArrayExistsOp
+    : Velk_AssocArrayIndexOp<"assoc_array.exists", "$index `in` $assoc_array"> {
+  let summary = "whether an associative array has an entry at an index";
+  let description = [{
+    ```mlir
+    %found = velk.assoc_array.exists %k in %aa : <assoc_array<i32, string>>
+    ```
+  }];
+  let results = (outs TwoValuedI32:$result);
+}
+
+def Velk_AssocArraySizeOp
+    : Velk_AssocArrayStorageOp<"assoc_array.size", (ins), ""> {
+  let summary = "the number of entries of an associative array";
+  let description = [{
+    ```mlir
+    %count = velk.assoc_array.size %aa : <assoc_array<i32, string>>
+    ```
+  }];
+  let results = (outs TwoValuedI32:$result);
+  let assemblyFormat = "$assoc_array `:` type($assoc_array) attr-dict";
+}
+
+//===----------------------------------------------------------------------===//
+// Associative array elements and traversal
+//===----------------------------------------------------------------------===//
+
+// The entry of `input` at `index`. The index type is derived from the written
+// type, whose test the parser makes first; the result is inferred by hand, so
+// that an inferring builder handed another kind of operand fails.
+class Velk_AssocArrayAccessOp<string mnemonic, TypeConstraint inputType,
+                              TypeConstraint resultType, string indexOf,
+                              string elementRelation, string resultOf,
+                              list<Trait> traits = []>
+    : Velk_Op<mnemonic, traits # [
+        PredOpTrait<elementRelation, CPred<"$result.getType() == " #
+            !subst("$_self", "$input.getType()", resultOf)>>,
+        TypesMatchWith<"associative array index and given index must match",
+                       "input", "index", indexOf>,
+        DeclareOpInterfaceMethods<InferTypeOpInterface>]> {
+  let arguments = (ins inputType:$input, AnyUnpackedType:$index);
+  let results = (outs resultType:$result);
+  let assemblyFormat = "$input `[` $index `]` attr-dict `:` type($input)";
+}
+
+def Velk_AssocArrayExtractOp : Velk_AssocArrayAccessOp<"assoc_array_extract",
+    AnyAssocArrayType, AnyUnpackedType,
+    "::llvm::cast<::orvane::velk::AssocArrayType>($_self).getIndexType()",
+    "input's element type must match result type",
+    "::llvm::cast<::orvane::velk::ArrayLikeTypeInterface>($_self)"
+    ".getElementType()", [Pure]> {
+  let summary = "the element of an associative array value at an index";
+  let description = [{
+    ```mlir
+    %v = velk.assoc_array_extract %a[%i] : <i32, string>   // %v : !velk.i32
+    ```
+  }];
+}
+
+def Velk_AssocArrayExtractRefOp
+    : Velk_AssocArrayAccessOp<"assoc_array_extract_ref", AssocArrayRefType,
+        AnyRefType, IndexOfReferred,
+        "input reference and result reference types must match",
+        !strconcat("::orvane::velk::RefType::get(", ElementOfReferred, ")")> {
+  let summary = "a reference to the element of an associative array at an "
+                "index";
+  let description = [{
+    ```mlir
+    %r = velk.assoc_array_extract_ref %ra[%i] : <assoc_array<i32, string>>
+    ```
+  }];
+}
+
+// One step of a traversal: `key` refers to the index variable that the method
+// moves. The result is the method's status.
+class Velk_AssocArrayTraversalOp<string mnemonic> : Velk_Op<mnemonic, [
+    TypesMatchWith<"associative array index type and given index type must "
+                   "match", "assoc_array", "key",
+                   !strconcat("::orvane::velk::RefType::get(",
+                             IndexOfReferred, ")")>]> {
+  let arguments = (ins AssocArrayRefType:$assoc_array, AnyRefType:$key);
+  let results = (outs TwoValuedI32:$result);
+  let assemblyFormat =
+      "`to` $key `from` $assoc_array attr-dict `:` type($assoc_array)";
+  let description = [{
+    ```mlir
+    %f = velk.}] # mnemonic # [{ to %k from %ra : <assoc_array<i32, string>>
+    ```
+  }];
+}
+
+def Velk_AssocArrayFirstOp : Velk_AssocArrayTraversalOp<"assoc_array.first"> {
+  let summary = "move an index variable to the first index";
+}
+
+def Velk_AssocArrayLastOp : Velk_AssocArrayTraversalOp<"assoc_array.last"> {
+  let summary = "move an index variable to the last index";
+}
+
+def Velk_AssocArrayNextOp : Velk_AssocArrayTraversalOp<"assoc_array.next"> {
+  let summary = "move an index variable to the next index";
+}
+
+def Velk_AssocArrayPrevOp : Velk_AssocArrayTraversalOp<"assoc_array.prev"> {
+  let summary = "move an index variable to the previous index";
+}
+
+//===----------------------------------------------------------------------===//
+// Open unpacked arrays
+//===----------------------------------------------------------------------===//
+
+def Velk_OpenUArrayCreateOp : Velk_Op<"open_uarray_create"> {
+  let summary = "a new open unpacked array of a size";
+  let description = [{
+    The size may be any integer, and the element type is free.
+
+    ```mlir
+    %a = velk.open_uarray_create %n : i32 -> <i8>
+    ```
+  }];
+  let arguments = (ins SimpleBitVectorTypeNoArticle:$size);
+  let results = (outs AnyOpenUnpackedArrayType:$result);
+  let assemblyFormat = "$size attr-dict `:` type($size) `->` type($result)";
+}
+
+// An operation on an open unpacked array value whose result is inferred.
+class Velk_OpenUArrayUnaryOp<string mnemonic, TypeConstraint resultType>
+    : Velk_Op<mnemonic> {
+  let arguments = (ins AnyOpenUnpackedArrayType:$input);
+  let results = (outs resultType:$result);
+  let assemblyFormat = "$input attr-dict `:` type($input)";
+}
+
+def Velk_OpenUArrayDeleteOp
+    : Velk_OpenUArrayUnaryOp<"open_uarray_delete", AnyVoidType> {
+  let summary = "delete an open unpacked array";
+  let description = [{
+    ```mlir
+    %0 = velk.open_uarray_delete %a : <i8>   // %0 : !velk.void
+    ```
+  }];
+}
+
+def Velk_OpenUArraySizeOp
+    : Velk_OpenUArrayUnaryOp<"open_uarray_size", TwoValuedI32> {
+  let summary = "the number of elements of an open unpacked array";
+  let description = [{
+    ```mlir
+    %n = velk.open_uarray_size %a : <i8>   // %n : !velk.i32
+    ```
+  }];
+}
+
+//===----------------------------------------------------------------------===//
+// Comparisons
+//===----------------------------------------------------------------------===//
+
+// Equality of two containers of one type, as a two-valued bit.
+class Velk_ContainerCmpOp<string mnemonic, TypeConstraint containerType,
+                          string resultFormat>
+    : Velk_Op<mnemonic, [Pure, Commutative, SameTypeOperands]> {
+  let arguments = (ins UArrayCmpPredicate:$predicate, containerType:$lhs,
+                       containerType:$rhs);
+  let results = (outs BitType:$result);
+  let assemblyFormat =
+      "$predicate $lhs `,` $rhs attr-dict `:` type($lhs)" # resultFormat;
+}
+
+def Velk_UArrayCmpOp : Velk_ContainerCmpOp<"uarray_cmp", AnyUnpackedArrayType,
+                                           " `->` type($result)"> {
+  let summary = "compare two unpacked arrays";
+  let description = [{
+    The result type is written, though only `i1` verifies.
+
+    ```mlir
+    %same = velk.uarray_cmp eq %a, %b : <4 x i8> -> i1
+    ```
+  }];
+}
+
+def Velk_QueueCmpOp : Velk_ContainerCmpOp<"queue.cmp", AnyQueueType, ""> {
+  let summary = "compare two queues";
+  let description = [{
+    ```mlir
+    %diff = velk.queue.cmp ne %p, %q : <i32, 10>
+    ```
+  }];
 }
 
 #endif // VELK_CONTAINEROPS_TD

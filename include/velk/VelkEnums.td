@@ -134,6 +134,19 @@ def FOpenMode : Velk_I32Enum<"FOpenMode", "File open mode", [
   ]>;
 
 //===----------------------------------------------------------------------===//
+// Dynamic containers
+//===----------------------------------------------------------------------===//
+
+// Stored as a 64-bit integer. With no summary ODS describes the
+// attribute by its cases: "allowed 64-bit signless integer cases: 0, 1".
+def UArrayCmpPredicate : I64EnumAttr<"UArrayCmpPredicate", "", [
+    I64EnumAttrCase<"Eq", 0, "eq">,
+    I64EnumAttrCase<"Ne", 1, "ne">
+  ]> {
+  let cppNamespace = "::orvane::velk";
+}
+
+//===----------------------------------------------------------------------===//
 // Fork/join and foreign calls
 //===----------------------------------------------------------------------===//
 

@@ -78,3 +78,30 @@ LogicalResult DynQueueExtractOp::verify() {
       getResult().getType() == elementTypeOf(getInput().getType());
   return success(!readsOneElement || getLowerIdx() == getUpperIdx());
 }
+
+//===----------------------------------------------------------------------===//
+// Associative array elements
+//===----------------------------------------------------------------------===//
+
+// The inferences test the kind of their first operand: a builder may pass
+// any value.
+
+LogicalResult AssocArrayExtractOp::inferReturnTypes(
+    MLIRContext *, std::optional<Location>, ValueRange operands, DictionaryAttr,
+    OpaqueProperties, RegionRange, SmallVectorImpl<Type> &inferredReturnTypes) {
+  if (operands.empty())
+    return failure();
+  return inferSingleType(getElementType<AssocArrayType>(operands[0].getType()),
+                         inferredReturnTypes);
+}
+
+LogicalResult AssocArrayExtractRefOp::inferReturnTypes(
+    MLIRContext *, std::optional<Location>, ValueRange operands, DictionaryAttr,
+    OpaqueProperties, RegionRange, SmallVectorImpl<Type> &inferredReturnTypes) {
+  if (operands.empty())
+    return failure();
+  UnpackedType element =
+      getReferredElementType<AssocArrayType>(operands[0].getType());
+  return inferSingleType(element ? RefType::get(element) : Type(),
+                         inferredReturnTypes);
+}
