@@ -91,9 +91,11 @@ def AnyFormatStringType : VelkTypeConstraint<
     BuildableType<"::orvane::velk::FormatStringType::get("
                   "$_builder.getContext())">;
 
+// Buildable: string operands and results need no type in the text.
 def AnyStringType : VelkTypeConstraint<
     CPred<"::llvm::isa<::orvane::velk::StringType>($_self)">,
-    "the SystemVerilog `string` type", "StringType">;
+    "the SystemVerilog `string` type", "StringType">,
+    BuildableType<"::orvane::velk::StringType::get($_builder.getContext())">;
 
 def TwoValuedIntType : VelkTypeConstraint<
     CPred<"::orvane::velk::isIntType($_self, "

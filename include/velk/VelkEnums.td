@@ -90,6 +90,23 @@ def DeferAssert : Velk_I32Enum<"DeferAssert", "assertion deferring mode", [
   ]>;
 
 //===----------------------------------------------------------------------===//
+// Strings
+//===----------------------------------------------------------------------===//
+
+// A 64-bit enumeration whose enumerators are its keywords. It has no
+// summary, so its constraint's sentence lists the allowed numbers.
+def StringCmpPredicate : I64EnumAttr<"StringCmpPredicate", "", [
+    I64EnumAttrCase<"eq", 0>,
+    I64EnumAttrCase<"ne", 1>,
+    I64EnumAttrCase<"lt", 2>,
+    I64EnumAttrCase<"le", 3>,
+    I64EnumAttrCase<"gt", 4>,
+    I64EnumAttrCase<"ge", 5>
+  ]> {
+  let cppNamespace = "::orvane::velk";
+}
+
+//===----------------------------------------------------------------------===//
 // Format strings and system tasks
 //===----------------------------------------------------------------------===//
 

@@ -118,6 +118,27 @@ def Velk_FormatRealOp : Velk_FormatFragmentOp<"real"> {
   }];
 }
 
+def Velk_FormatStringOp : Velk_FormatFragmentOp<"string"> {
+  let summary = "A string in its field, `%s`";
+  let description = [{
+    Each of the field's width, alignment and padding is optional and is
+    written after a comma, in that order, when present.
+
+    ```mlir
+    %0 = velk.fmt.string %s, width 10, alignment left, padding zero
+    %1 = velk.fmt.string %s, padding zero
+    ```
+  }];
+  // The attributes are checked in this order: width, alignment, padding.
+  let arguments = (ins AnyStringType:$str,
+                       OptionalAttr<I32Attr>:$width,
+                       OptionalAttr<IntAlign>:$alignment,
+                       OptionalAttr<IntPadding>:$padding);
+  let assemblyFormat = [{
+    $str `` custom<FieldLayout>($width, $alignment, $padding) attr-dict
+  }];
+}
+
 //===----------------------------------------------------------------------===//
 // Display, severity and simulation control
 //===----------------------------------------------------------------------===//

@@ -17,6 +17,7 @@ include "velk/VelkRealOps.td"
 include "velk/VelkClassOps.td"
 include "velk/VelkContainerOps.td"
 include "velk/VelkCoroutineOps.td"
+include "velk/VelkStringOps.td"
 include "velk/VelkFormatOps.td"
 
 #endif // VELK_OPS_TD

@@ -2,9 +2,12 @@
 
 #include "VelkOpSyntax.h"
 
+#include "mlir/IR/Builders.h"
 #include "mlir/IR/SymbolTable.h"
+#include "llvm/ADT/StringExtras.h"
 
 using namespace mlir;
+using namespace orvane::velk;
 
 ParseResult orvane::velk::parseVariadicTypes(OpAsmParser &parser,
                                              SmallVectorImpl<Type> &types) {
@@ -85,4 +88,93 @@ void orvane::velk::printRegionList(OpAsmPrinter &printer, Operation *,
                         /*printBlockTerminators=*/true,
                         /*printEmptyBlock=*/true);
   });
+}
+
+/// Reads a case of `AttrT`'s enumeration as generated formats do: a bare
+/// keyword of the enumeration, else a quoted string naming a case. An empty
+/// string leaves `attr` null. The cases are numbered densely from 0.
+template <typename AttrT>
+static ParseResult parseEnumCase(OpAsmParser &parser, StringRef name,
+                                 AttrT &attr) {
+  using EnumT = typename AttrT::ValueType;
+  SmallVector<StringRef> keywords;
+  for (uint32_t value = 0;; ++value) {
+    StringRef keyword = stringifyEnum(static_cast<EnumT>(value));
+    if (keyword.empty())
+      break;
+    keywords.push_back(keyword);
+  }
+
+  SMLoc loc = parser.getCurrentLocation();
+  StringRef text;
+  if (failed(parser.parseOptionalKeyword(&text, keywords))) {
+    StringAttr quoted;
+    OptionalParseResult read = parser.parseOptionalAttribute(
+        quoted, parser.getBuilder().getNoneType());
+    if (!read.has_value())
+      return parser.emitError(loc, "expected string or keyword containing one "
+                                   "of the following enum values for "
+                                   "attribute '")
+             << name << "' [" << llvm::join(keywords, ", ") << "]";
+    if (failed(*read))
+      return failure();
+    text = quoted.getValue();
+  }
+  if (text.empty())
+    return success();
+  std::optional<EnumT> value = symbolizeEnum<EnumT>(text);
+  if (!value)
+    return parser.emitError(loc, "invalid ")
+           << name << " attribute specification: \"" << text << '"';
+  attr = AttrT::get(parser.getContext(), *value);
+  return success();
+}
+
+ParseResult orvane::velk::parseFieldLayout(OpAsmParser &parser,
+                                           IntegerAttr &width,
+                                           IntAlignAttr &alignment,
+                                           IntPaddingAttr &padding) {
+  const StringRef groups[] = {"width", "alignment", "padding"};
+  ArrayRef<StringRef> remaining = groups;
+  while (succeeded(parser.parseOptionalComma())) {
+    StringRef group;
+    if (remaining.empty() ||
+        failed(parser.parseOptionalKeyword(&group, remaining))) {
+      InFlightDiagnostic diag =
+          parser.emitError(parser.getCurrentLocation(), "expected ");
+      if (remaining.empty())
+        return diag << "no group after '" << groups[2] << "'";
+      for (auto [i, keyword] : llvm::enumerate(remaining)) {
+        if (i != 0)
+          diag << (i + 1 == remaining.size() ? " or " : ", ");
+        diag << "'" << keyword << "'";
+      }
+      return diag;
+    }
+    remaining = remaining.drop_until([&](StringRef g) { return g == group; })
+                    .drop_front();
+    if (group == "width") {
+      if (parser.parseAttribute(width, parser.getBuilder().getI32Type()))
+        return failure();
+    } else if (group == "alignment") {
+      if (parseEnumCase(parser, "alignment", alignment))
+        return failure();
+    } else if (parseEnumCase(parser, "padding", padding)) {
+      return failure();
+    }
+  }
+  return success();
+}
+
+void orvane::velk::printFieldLayout(OpAsmPrinter &printer, Operation *,
+                                    IntegerAttr width, IntAlignAttr alignment,
+                                    IntPaddingAttr padding) {
+  if (width) {
+    printer << ", width ";
+    printer.printAttributeWithoutType(width);
+  }
+  if (alignment)
+    printer << ", alignment " << stringifyIntAlign(alignment.getValue());
+  if (padding)
+    printer << ", padding " << stringifyIntPadding(padding.getValue());
 }

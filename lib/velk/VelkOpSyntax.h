@@ -9,6 +9,8 @@
 #ifndef VELK_LIB_VELKOPSYNTAX_H
 #define VELK_LIB_VELKOPSYNTAX_H
 
+#include "velk/VelkEnums.h"
+
 #include "mlir/IR/OpImplementation.h"
 
 // `custom<ImplicitSSAName>`: the optional `name` of variables, nets and
@@ -58,6 +60,20 @@ mlir::ParseResult parseQueueRef(mlir::OpAsmParser &parser, mlir::Type &queueRef,
                                 mlir::Type &element);
 void printQueueRef(mlir::OpAsmPrinter &printer, mlir::Operation *op,
                    mlir::Type queueRef, mlir::Type element);
+
+/// The optional field of a string fragment, each group led by a comma and
+/// written only when present, in this order: `, width 10`, `, alignment left`,
+/// `, padding zero`. Each group is read at most once and only after the
+/// groups before it in this order, so every combination reads back as
+/// printed. The cases read as generated formats read them: a bare keyword or
+/// a quoted string, the empty one leaving the attribute unset.
+mlir::ParseResult parseFieldLayout(mlir::OpAsmParser &parser,
+                                   mlir::IntegerAttr &width,
+                                   IntAlignAttr &alignment,
+                                   IntPaddingAttr &padding);
+void printFieldLayout(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                      mlir::IntegerAttr width, IntAlignAttr alignment,
+                      IntPaddingAttr padding);
 
 } // namespace velk
 } // namespace orvane

@@ -6,13 +6,14 @@
 
 // CHECK-LABEL: func.func @unused_fragments
 // CHECK-NEXT:    return
-func.func @unused_fragments(%v: !velk.l32, %r: !velk.f64) {
+func.func @unused_fragments(%v: !velk.l32, %r: !velk.f64, %s: !velk.string) {
   %0 = velk.fmt.literal "x"
   %1 = velk.fmt.concat (%0)
   %2 = velk.fmt.char %v : l32
   %3 = velk.fmt.hier_path
   %4 = velk.fmt.int decimal %v, align right, pad space : l32
   %5 = velk.fmt.real float %r, align right : f64
+  %6 = velk.fmt.string %s, width 2
   return
 }
 

@@ -9,11 +9,13 @@
 // CHECK-NEXT:    %[[SIGNED:.+]] = velk.fmt.int decimal %{{.+}}, align right, pad space signed : l32
 // CHECK-NEXT:    %[[REAL:.+]] = velk.fmt.real float %{{.+}}, align right : f64
 // CHECK-NEXT:    %[[CHAR:.+]] = velk.fmt.char %{{.+}} : l32
-// CHECK-NEXT:    %[[CAT:.+]] = velk.fmt.concat (%[[LIT]], %[[PATH]], %[[ESC]], %[[INT]], %[[SIGNED]], %[[REAL]], %[[CHAR]])
+// CHECK-NEXT:    %[[STR:.+]] = velk.fmt.string %{{.+}}, width 2
+// CHECK-NEXT:    %[[LEFT:.+]] = velk.fmt.string %{{.+}}, width 2, alignment left
+// CHECK-NEXT:    %[[CAT:.+]] = velk.fmt.concat (%[[LIT]], %[[PATH]], %[[ESC]], %[[INT]], %[[SIGNED]], %[[REAL]], %[[CHAR]], %[[STR]], %[[LEFT]])
 // CHECK-NEXT:    velk.builtin.display %[[CAT]]
 // CHECK-NEXT:    velk.builtin.display %[[CAT]]
 // CHECK-NEXT:    return
-func.func @fragments(%v: !velk.l32, %r: !velk.f64) {
+func.func @fragments(%v: !velk.l32, %r: !velk.f64, %s: !velk.string) {
   %0 = velk.fmt.literal "x"
   %1 = velk.fmt.literal "x"
   %2 = velk.fmt.hier_path
@@ -26,10 +28,13 @@ func.func @fragments(%v: !velk.l32, %r: !velk.f64) {
   %9 = velk.fmt.real float %r, align right : f64
   %10 = velk.fmt.char %v : l32
   %11 = velk.fmt.char %v : l32
-  %12 = velk.fmt.concat (%0, %2, %4, %5, %7, %8, %10)
-  %13 = velk.fmt.concat (%1, %3, %4, %6, %7, %9, %11)
-  velk.builtin.display %12
-  velk.builtin.display %13
+  %12 = velk.fmt.string %s, width 2
+  %13 = velk.fmt.string %s, width 2
+  %14 = velk.fmt.string %s, width 2, alignment left
+  %15 = velk.fmt.concat (%0, %2, %4, %5, %7, %8, %10, %12, %14)
+  %16 = velk.fmt.concat (%1, %3, %4, %6, %7, %9, %11, %13, %14)
+  velk.builtin.display %15
+  velk.builtin.display %16
   return
 }
 
