@@ -6,6 +6,7 @@
 include "velk/VelkOpBase.td"
 include "velk/VelkConstraints.td"
 include "velk/VelkEnums.td"
+include "mlir/IR/OpAsmInterface.td"
 include "mlir/Interfaces/InferTypeOpInterface.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
 
@@ -204,6 +205,126 @@ def Velk_StopBIOp : Velk_SystemTaskOp<"stop"> {
     ```
   }];
   let assemblyFormat = "attr-dict";
+}
+
+//===----------------------------------------------------------------------===//
+// Files
+//===----------------------------------------------------------------------===//
+
+def Velk_FOpenBIOp : Velk_SystemTaskOp<"fopen"> {
+  let summary = "Opens a file and yields its descriptor, `$fopen`";
+  let description = [{
+    Without `mode` the file opens as `$fopen` with one argument does.
+
+    ```mlir
+    %fd = velk.builtin.fopen %name mode = w
+    ```
+  }];
+  let arguments = (ins AnyStringType:$filename,
+                       OptionalAttr<FOpenMode>:$mode);
+  let results = (outs TwoValuedI32:$fd);
+  let assemblyFormat = "$filename (`mode` `=` $mode^)? attr-dict";
+}
+
+def Velk_FCloseBIOp : Velk_SystemTaskOp<"fclose"> {
+  let summary = "Closes a file, `$fclose`";
+  let description = [{
+    ```mlir
+    velk.builtin.fclose %fd
+    ```
+  }];
+  let arguments = (ins TwoValuedI32:$fd);
+  let assemblyFormat = "$fd attr-dict";
+}
+
+def Velk_FFlushBIOp : Velk_SystemTaskOp<"fflush"> {
+  let summary = "Flushes one file or, without a descriptor, all, `$fflush`";
+  let description = [{
+    Without a descriptor and before an operation with results, it prints an
+    empty dictionary, so that the next result is not read as a descriptor.
+
+    ```mlir
+    velk.builtin.fflush %fd
+    velk.builtin.fflush {}
+    %0 = velk.builtin.fopen %name
+    ```
+  }];
+  let arguments = (ins Optional<TwoValuedI32>:$fd);
+  let assemblyFormat = "`` custom<FlushDescriptor>($fd, attr-dict)";
+}
+
+def Velk_FDisplayBIOp : Velk_SystemTaskOp<"fdisplay"> {
+  let summary = "Writes a message to a file, `$fdisplay`";
+  let description = [{
+    ```mlir
+    velk.builtin.fdisplay %fd, %msg
+    ```
+  }];
+  let arguments = (ins TwoValuedI32:$fd, AnyFormatStringType:$message);
+  let assemblyFormat = "$fd `,` $message attr-dict";
+}
+
+//===----------------------------------------------------------------------===//
+// Plus arguments and random ranges
+//===----------------------------------------------------------------------===//
+
+def Velk_PlusArgsTestBIOp : Velk_SystemTaskOp<"plusargs_test"> {
+  let summary = "Whether a plus argument is given, `$test$plusargs`";
+  let description = [{
+    The text is kept as written and never interpreted.
+
+    ```mlir
+    %0 = velk.builtin.plusargs_test "verbose" : i1
+    ```
+  }];
+  let arguments = (ins StrAttr:$formatString);
+  let results = (outs BitType:$result);
+  let assemblyFormat = "$formatString attr-dict `:` type($result)";
+}
+
+def Velk_PlusArgsValueBIOp : Velk_SystemTaskOp<"plusargs_value", [
+    DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>]> {
+  let summary = "The value of a plus argument, `$value$plusargs`";
+  let description = [{
+    `found` says whether the plus argument is given; `result` is its value,
+    of a type the creator chooses.
+
+    ```mlir
+    %found, %result = velk.builtin.plusargs_value "seed=%d" : i1, i32
+    ```
+  }];
+  let arguments = (ins StrAttr:$formatString);
+  let results = (outs BitType:$found, AnyUnpackedType:$result);
+  let assemblyFormat = [{
+    $formatString attr-dict `:` type($found) `,` type($result)
+  }];
+}
+
+// The seed of a random range: storage of a 32-bit two-valued integer.
+def TwoValuedI32RefType : VelkTypeConstraint<
+    And<[CPred<"::llvm::isa<::orvane::velk::RefType>($_self)">,
+         CPred<"::orvane::velk::isIntType(::llvm::cast<"
+               "::orvane::velk::RefType>($_self).getNestedType(), 32, "
+               "::orvane::velk::Domain::TwoValued)">]>,
+    "ref of 32-bit two-valued integer type", "RefType">,
+    BuildableType<"::orvane::velk::RefType::get(::orvane::velk::IntType::get("
+                  "$_builder.getContext(), 32, "
+                  "::orvane::velk::Domain::TwoValued))">;
+
+def Velk_UrandomRangeBIOp : Velk_SystemTaskOp<"urandom_range"> {
+  let summary = "A random number in a range, `$urandom_range`";
+  let description = [{
+    The optional seed is the storage the generator reads and updates.
+
+    ```mlir
+    %0 = velk.builtin.urandom_range %a, %b
+    %1 = velk.builtin.urandom_range %a, %b, %seed
+    ```
+  }];
+  let arguments = (ins TwoValuedI32:$lhs, TwoValuedI32:$rhs,
+                       Optional<TwoValuedI32RefType>:$seed);
+  let results = (outs TwoValuedI32:$result);
+  let assemblyFormat = "$lhs `,` $rhs (`,` $seed^)? attr-dict";
 }
 
 #endif // VELK_FORMATOPS_TD

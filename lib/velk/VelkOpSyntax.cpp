@@ -178,3 +178,31 @@ void orvane::velk::printFieldLayout(OpAsmPrinter &printer, Operation *,
   if (padding)
     printer << ", padding " << stringifyIntPadding(padding.getValue());
 }
+
+ParseResult orvane::velk::parseFlushDescriptor(
+    OpAsmParser &parser, std::optional<OpAsmParser::UnresolvedOperand> &fd,
+    NamedAttrList &attributes) {
+  OpAsmParser::UnresolvedOperand operand;
+  OptionalParseResult read = parser.parseOptionalOperand(operand);
+  if (read.has_value()) {
+    if (failed(*read))
+      return failure();
+    fd = operand;
+  }
+  return parser.parseOptionalAttrDict(attributes);
+}
+
+void orvane::velk::printFlushDescriptor(OpAsmPrinter &printer, Operation *op,
+                                        Value fd, DictionaryAttr attributes) {
+  if (fd) {
+    printer << ' ' << fd;
+  } else if (!attributes || attributes.empty()) {
+    Operation *next = op->getNextNode();
+    if (next && next->getNumResults() != 0) {
+      printer << " {}";
+      return;
+    }
+  }
+  if (attributes)
+    printer.printOptionalAttrDict(attributes.getValue());
+}

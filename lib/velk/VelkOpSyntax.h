@@ -75,6 +75,17 @@ void printFieldLayout(mlir::OpAsmPrinter &printer, mlir::Operation *op,
                       mlir::IntegerAttr width, IntAlignAttr alignment,
                       IntPaddingAttr padding);
 
+/// The optional descriptor of `velk.builtin.fflush`, then its attribute
+/// dictionary. Without a descriptor the parser would take the first result
+/// of the next operation for one, so before an operation with results the
+/// printer writes an empty dictionary: `velk.builtin.fflush {}`.
+mlir::ParseResult
+parseFlushDescriptor(mlir::OpAsmParser &parser,
+                     std::optional<mlir::OpAsmParser::UnresolvedOperand> &fd,
+                     mlir::NamedAttrList &attributes);
+void printFlushDescriptor(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                          mlir::Value fd, mlir::DictionaryAttr attributes);
+
 } // namespace velk
 } // namespace orvane
 

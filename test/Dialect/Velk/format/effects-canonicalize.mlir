@@ -36,3 +36,28 @@ func.func @tasks() {
   velk.builtin.stop
   return
 }
+
+// The file, plus-argument and random-range built-ins stay, used or not.
+// CHECK-LABEL: func.func @built_ins
+// CHECK-NEXT:    %[[FD:.+]] = velk.builtin.fopen
+// CHECK-NEXT:    velk.builtin.fopen
+// CHECK-NEXT:    velk.builtin.fdisplay %[[FD]]
+// CHECK-NEXT:    velk.builtin.fflush %[[FD]]
+// CHECK-NEXT:    velk.builtin.fflush {}
+// CHECK-NEXT:    velk.builtin.plusargs_test
+// CHECK-NEXT:    velk.builtin.plusargs_value
+// CHECK-NEXT:    velk.builtin.urandom_range
+// CHECK-NEXT:    velk.builtin.fclose %[[FD]]
+// CHECK-NEXT:    return
+func.func @built_ins(%name: !velk.string, %m: !velk.format_string, %a: !velk.i32, %seed: !velk.ref<i32>) {
+  %fd = velk.builtin.fopen %name
+  %unused = velk.builtin.fopen %name mode = r
+  velk.builtin.fdisplay %fd, %m
+  velk.builtin.fflush %fd
+  velk.builtin.fflush {}
+  %0 = velk.builtin.plusargs_test "a" : i1
+  %1:2 = velk.builtin.plusargs_value "a=%d" : i1, i32
+  %2 = velk.builtin.urandom_range %a, %a, %seed
+  velk.builtin.fclose %fd
+  return
+}

@@ -56,3 +56,30 @@ func.func @tasks(%m: !velk.format_string) {
   velk.builtin.stop
   return
 }
+
+// CHECK-LABEL: func.func @built_ins
+// CHECK-COUNT-2: velk.builtin.fopen
+// CHECK-COUNT-2: velk.builtin.fdisplay
+// CHECK-COUNT-2: velk.builtin.fflush
+// CHECK-COUNT-2: velk.builtin.plusargs_test
+// CHECK-COUNT-2: velk.builtin.plusargs_value
+// CHECK-COUNT-2: velk.builtin.urandom_range
+// CHECK-COUNT-2: velk.builtin.fclose
+// CHECK-NEXT:    return
+func.func @built_ins(%name: !velk.string, %m: !velk.format_string, %a: !velk.i32) {
+  %fd = velk.builtin.fopen %name
+  %fd2 = velk.builtin.fopen %name
+  velk.builtin.fdisplay %fd, %m
+  velk.builtin.fdisplay %fd, %m
+  velk.builtin.fflush %fd
+  velk.builtin.fflush %fd
+  %0 = velk.builtin.plusargs_test "a" : i1
+  %1 = velk.builtin.plusargs_test "a" : i1
+  %2:2 = velk.builtin.plusargs_value "a=%d" : i1, i32
+  %3:2 = velk.builtin.plusargs_value "a=%d" : i1, i32
+  %4 = velk.builtin.urandom_range %a, %a
+  %5 = velk.builtin.urandom_range %a, %a
+  velk.builtin.fclose %fd
+  velk.builtin.fclose %fd
+  return
+}

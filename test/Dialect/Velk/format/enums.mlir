@@ -42,3 +42,20 @@ func.func @severity(%m: !velk.format_string) {
   "velk.builtin.severity"(%m) <{severity = 3 : i32}> : (!velk.format_string) -> ()
   return
 }
+
+// CHECK-LABEL: func.func @fopen_mode
+func.func @fopen_mode(%name: !velk.string) {
+  // CHECK-NEXT: velk.builtin.fopen %{{.+}} mode = r{{$}}
+  %0 = "velk.builtin.fopen"(%name) <{mode = 0 : i32}> : (!velk.string) -> !velk.i32
+  // CHECK-NEXT: velk.builtin.fopen %{{.+}} mode = w{{$}}
+  %1 = "velk.builtin.fopen"(%name) <{mode = 1 : i32}> : (!velk.string) -> !velk.i32
+  // CHECK-NEXT: velk.builtin.fopen %{{.+}} mode = a{{$}}
+  %2 = "velk.builtin.fopen"(%name) <{mode = 2 : i32}> : (!velk.string) -> !velk.i32
+  // CHECK-NEXT: velk.builtin.fopen %{{.+}} mode = r_update{{$}}
+  %3 = "velk.builtin.fopen"(%name) <{mode = 3 : i32}> : (!velk.string) -> !velk.i32
+  // CHECK-NEXT: velk.builtin.fopen %{{.+}} mode = w_update{{$}}
+  %4 = "velk.builtin.fopen"(%name) <{mode = 4 : i32}> : (!velk.string) -> !velk.i32
+  // CHECK-NEXT: velk.builtin.fopen %{{.+}} mode = a_update{{$}}
+  %5 = "velk.builtin.fopen"(%name) <{mode = 5 : i32}> : (!velk.string) -> !velk.i32
+  return
+}
