@@ -78,12 +78,17 @@ TEST_F(ConstantTest, BuildersLeaveTheWidthToTheVerifier) {
   EXPECT_EQ(diagnostics[0],
             "attribute width 4 does not match return type's width 8");
 
-  // Unknown bits with a two-valued type are refused only by the parser.
+  // Nor do they test unknown bits against a two-valued type: the verifier
+  // refuses what the parser refuses.
   diagnostics.clear();
   auto unknown =
       ConstantOp::create(builder, loc, intType(2), FVInt::getAllX(2));
-  EXPECT_TRUE(succeeded(verify(unknown)));
-  EXPECT_TRUE(diagnostics.empty());
+  EXPECT_TRUE(unknown.getValue().hasUnknown());
+  EXPECT_TRUE(failed(verify(unknown)));
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_EQ(diagnostics[0], "value contains X or Z bits, but result type "
+                            "'!velk.i2' only allows two-valued bits");
+  diagnostics.clear();
 }
 
 TEST_F(ConstantTest, FoldsToItsAttribute) {

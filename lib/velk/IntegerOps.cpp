@@ -45,6 +45,13 @@ void ConstantOp::build(OpBuilder &builder, OperationState &state, Domain domain,
         APInt(1, value));
 }
 
+static InFlightDiagnostic emitTwoValuedError(InFlightDiagnostic diag,
+                                             IntType type) {
+  diag << "value contains X or Z bits, but result type " << type
+       << " only allows two-valued bits";
+  return diag;
+}
+
 ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
   SMLoc literalLoc = parser.getCurrentLocation();
   FVInt value;
@@ -79,9 +86,7 @@ ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
   value = value.sextOrTrunc(width);
 
   if (value.hasUnknown() && type.getDomain() != Domain::FourValued)
-    return parser.emitError(literalLoc)
-           << "value contains X or Z bits, but result type " << type
-           << " only allows two-valued bits";
+    return emitTwoValuedError(parser.emitError(literalLoc), type);
 
   result.addAttribute(valueName,
                       FVIntegerAttr::get(parser.getContext(), value));
@@ -104,6 +109,9 @@ LogicalResult ConstantOp::verify() {
   if (attrWidth != typeWidth)
     return emitError() << "attribute width " << attrWidth
                        << " does not match return type's width " << typeWidth;
+  // The text form could not carry such a value back.
+  if (getValue().hasUnknown() && getType().getDomain() == Domain::TwoValued)
+    return emitTwoValuedError(emitError(), getType());
   return success();
 }
 

@@ -47,6 +47,13 @@
 
 // -----
 
+// The verifier refuses what the parser refuses: the custom text of such a
+// constant would not read back.
+// expected-error @+1 {{value contains X or Z bits, but result type '!velk.i1' only allows two-valued bits}}
+%0 = "velk.constant"() <{value = #velk.fvint<bX : 1>}> : () -> !velk.i1
+
+// -----
+
 // expected-error @+1 {{'velk.constant' op requires attribute 'value'}}
 %0 = "velk.constant"() <{}> : () -> !velk.i8
 
