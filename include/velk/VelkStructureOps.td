@@ -104,8 +104,8 @@ def Velk_SVModuleOp : Velk_Op<"module", [
   let description = [{
     A named module whose ports are given by an `!hw.modty` signature. The body
     is one graph-region block: its arguments are the input (and in-out) ports
-    in order, and its `velk.output` terminator carries one value per output
-    port.
+    in order, of the ports' types, and its `velk.output` terminator carries
+    one value per output port.
 
     ```mlir
     velk.module @m(in %a : !velk.l8, out q : !velk.l8) {
@@ -118,6 +118,7 @@ def Velk_SVModuleOp : Velk_Op<"module", [
                        OptionalAttr<StrAttr>:$sym_visibility);
   let regions = (region SingleBlockRegion:$bodyRegion);
   let hasCustomAssemblyFormat = 1;
+  let hasVerifier = 1;
   let builders = [
     OpBuilder<(ins "::llvm::StringRef":$name,
                    "::orvane::hw::ModuleType":$type), [{
@@ -159,7 +160,8 @@ def Velk_InstanceOp : Velk_Op<"instance", [
     Places the module named by `moduleName`: operand i feeds input port i,
     result i is output port i. The operand and result types are checked
     against the module's signature when the symbol table is verified; the
-    port names are only carried along (they name the results).
+    port names, one per operand and one per result, are only carried along
+    (they name the results).
 
     ```mlir
     %u1.q = velk.instance "u1" @m(a: %x : !velk.l8) -> (q: !velk.l8)
@@ -171,6 +173,7 @@ def Velk_InstanceOp : Velk_Op<"instance", [
                        StrArrayAttr:$inputNames,
                        StrArrayAttr:$outputNames);
   let results = (outs Variadic<NonTokenType>:$outputs);
+  let hasVerifier = 1;
   let assemblyFormat = [{
     $instanceName $moduleName ``
     custom<InputPortList>($inputs, type($inputs), $inputNames) `->`

@@ -140,6 +140,26 @@ void SVModuleOp::print(OpAsmPrinter &printer) {
                       /*printBlockTerminators=*/true);
 }
 
+// The signature is the only text of the body's arguments: a body that
+// differs from it would print text that does not read back.
+LogicalResult SVModuleOp::verify() {
+  Region &body = getBodyRegion();
+  if (body.empty())
+    return success();
+  SmallVector<Type> inputs = getModuleType().getInputTypes();
+  Block &entry = body.front();
+  if (entry.getNumArguments() != inputs.size())
+    return emitOpError("entry block must have ")
+           << inputs.size() << " arguments to match the module signature";
+  for (auto [i, argType, portType] :
+       llvm::enumerate(entry.getArgumentTypes(), inputs))
+    if (argType != portType)
+      return emitOpError("type of entry block argument #")
+             << i << " (" << argType << ") must match the type of input port #"
+             << i << " (" << portType << ")";
+  return success();
+}
+
 OutputOp SVModuleOp::getOutputOp() {
   return cast<OutputOp>(getBody()->getTerminator());
 }
@@ -150,8 +170,8 @@ void SVModuleOp::getAsmBlockArgumentNames(Region &region,
       getModuleTypeAttr() ? getModuleTypeAttr().getValue() : Type());
   if (&region != &getBodyRegion() || !moduleType)
     return;
-  // The body may have more arguments than the type has inputs (generic form,
-  // builders): those stay unnamed.
+  // Unverified bodies may have more arguments than the type has inputs:
+  // those stay unnamed.
   for (BlockArgument arg : region.getArguments())
     offerName(arg, moduleType.getInputNameAttr(arg.getArgNumber()), setNameFn);
 }
@@ -170,6 +190,17 @@ LogicalResult OutputOp::verify() {
 //===----------------------------------------------------------------------===//
 // InstanceOp
 //===----------------------------------------------------------------------===//
+
+// The port lists write one name per port: other counts would not read back.
+LogicalResult InstanceOp::verify() {
+  if (getInputNames().size() != getInputs().size())
+    return emitOpError() << "has " << getInputs().size() << " operands, but "
+                         << getInputNames().size() << " input names";
+  if (getOutputNames().size() != getNumResults())
+    return emitOpError() << "has " << getNumResults() << " results, but "
+                         << getOutputNames().size() << " output names";
+  return success();
+}
 
 void InstanceOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
   ArrayAttr outputNames = getOutputNamesAttr();

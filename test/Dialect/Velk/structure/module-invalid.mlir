@@ -50,6 +50,32 @@ velk.module @outer() {
 
 // -----
 
+// The signature is the only text of the body's arguments, so they must be
+// what it says: in number and in type.
+// expected-error @+1 {{'velk.module' op entry block must have 1 arguments to match the module signature}}
+"velk.module"() <{sym_name = "m", module_type = !hw.modty<in a : !velk.l8, out q : !velk.l8>}> ({
+^bb0(%a: !velk.l8, %b: !velk.l8):
+  "velk.output"(%b) : (!velk.l8) -> ()
+}) : () -> ()
+
+// -----
+
+// expected-error @+1 {{'velk.module' op entry block must have 1 arguments to match the module signature}}
+"velk.module"() <{sym_name = "m", module_type = !hw.modty<in a : !velk.l8>}> ({
+  "velk.output"() : () -> ()
+}) : () -> ()
+
+// -----
+
+// An in-out port is a body argument too.
+// expected-error @+1 {{'velk.module' op type of entry block argument #1 ('!velk.i8') must match the type of input port #1 ('!velk.ref<l8>')}}
+"velk.module"() <{sym_name = "m", module_type = !hw.modty<in a : !velk.l8, inout b : !velk.ref<l8>>}> ({
+^bb0(%a: !velk.l8, %b: !velk.i8):
+  "velk.output"() : () -> ()
+}) : () -> ()
+
+// -----
+
 // expected-error @+1 {{expected port direction 'in', 'out' or 'inout', but found 'input'}}
 velk.module @m(input %a : !velk.l8) {
 }
@@ -153,4 +179,25 @@ velk.module @top() {
 velk.module @top() {
   // expected-error @+1 {{'velk.instance' op requires attribute 'inputNames'}}
   "velk.instance"() <{instanceName = "u", moduleName = @m, outputNames = []}> : () -> ()
+}
+
+// -----
+
+// The port lists write one name per port.
+velk.module @n(in %a : !velk.l8, in %b : !velk.l8, out p : !velk.l8, out q : !velk.l8) {
+  velk.output %a, %b : !velk.l8, !velk.l8
+}
+velk.module @top(in %x : !velk.l8) {
+  // expected-error @+1 {{'velk.instance' op has 2 operands, but 1 input names}}
+  %0:2 = "velk.instance"(%x, %x) <{instanceName = "u", moduleName = @n, inputNames = ["a"], outputNames = ["p", "q"]}> : (!velk.l8, !velk.l8) -> (!velk.l8, !velk.l8)
+}
+
+// -----
+
+velk.module @n(in %a : !velk.l8, out p : !velk.l8) {
+  velk.output %a : !velk.l8
+}
+velk.module @top(in %x : !velk.l8) {
+  // expected-error @+1 {{'velk.instance' op has 1 results, but 2 output names}}
+  %0 = "velk.instance"(%x) <{instanceName = "u", moduleName = @n, inputNames = ["a"], outputNames = ["p", "q"]}> : (!velk.l8) -> !velk.l8
 }
