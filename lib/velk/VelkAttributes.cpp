@@ -41,8 +41,8 @@ struct FVIntegerAttrStorage : public AttributeStorage {
 } // namespace velk
 } // namespace orvane
 
-// The generated mnemonic dispatch reports a missing keyword, where a body
-// without one must fail silently; parsing goes through `parseAttribute`.
+// The generated mnemonic dispatch is left unused: parsing goes through
+// `parseAttribute`, which words this dialect's own messages.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #define GET_ATTRDEF_CLASSES
@@ -83,8 +83,11 @@ Attribute VelkDialect::parseAttribute(DialectAsmParser &parser,
                                       Type type) const {
   SMLoc loc = parser.getCurrentLocation();
   StringRef keyword;
-  if (failed(parser.parseOptionalKeyword(&keyword)))
+  if (failed(parser.parseOptionalKeyword(&keyword))) {
+    // MLIR adds no message of its own: the parse would fail unexplained.
+    parser.emitError(loc, "expected an attribute keyword");
     return {};
+  }
   if (keyword == FVIntegerAttr::getMnemonic()) {
     Attribute attr = FVIntegerAttr::parse(parser, type);
     if (!attr || failed(parseBodyEnd(parser, "attribute")))

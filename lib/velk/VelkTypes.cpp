@@ -46,8 +46,8 @@ static void printMembers(AsmPrinter &printer,
   printer << '}';
 }
 
-// The generated mnemonic dispatch reports a missing keyword, where a body
-// without one must fail silently; parsing goes through `parseVelkType`.
+// The generated mnemonic dispatch knows neither the integer and real shapes
+// nor this dialect's messages; parsing goes through `parseVelkType`.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #define GET_TYPEDEF_CLASSES
@@ -271,13 +271,14 @@ std::optional<uint32_t> RefType::getFieldIndex(StringAttr name) const {
 //===----------------------------------------------------------------------===//
 
 /// Reads a type body: a keyword of the table, an integer shape such as `l8`,
-/// or `f32`/`f64`. With no keyword it fails without a message of its own.
+/// or `f32`/`f64`. A body without a keyword is reported here: MLIR adds no
+/// message of its own, and the parse would fail unexplained.
 static ParseResult parseVelkType(AsmParser &parser, Type &type) {
   MLIRContext *context = parser.getContext();
   SMLoc loc = parser.getCurrentLocation();
   StringRef keyword;
   if (failed(parser.parseOptionalKeyword(&keyword)))
-    return failure();
+    return parser.emitError(loc, "expected a type keyword");
 
   // The parametric classes read the rest of the body themselves.
   auto body = [&](auto parsed) -> ParseResult {
