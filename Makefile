@@ -2,6 +2,7 @@
 
 BUILD       ?= build
 BUILD_SAN   ?= build-sanitize
+BUILD_FUZZ  ?= build-fuzz
 JOBS        ?= $(shell nproc)
 # Where LLVM and MLIR 22 are installed; the build takes everything from there.
 VELK_LLVM_PREFIX ?= /usr/lib/llvm-22
@@ -13,8 +14,12 @@ CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=Release \
                -DVELK_LLVM_PREFIX=$(VELK_LLVM_PREFIX)
 VELK_OPT    := $(BUILD)/bin/velk-opt
 PIPELINE    := --canonicalize --mem2reg --canonicalize
+FUZZ_S      ?= 600
+FUZZ_JOBS   ?= $(shell nproc)
+FUZZ_FLAGS  ?=
 
-.PHONY: all deps build run test build-sanitize test-sanitize docs bench clean
+.PHONY: all deps build run test build-sanitize test-sanitize docs fuzz bench \
+        clean
 
 all: build
 
@@ -55,8 +60,22 @@ docs: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target mlir-doc
 	@echo "Wrote $(BUILD)/docs/Velk.md"
 
+# Both libFuzzer targets (fuzz/), FUZZ_S seconds each in FUZZ_JOBS processes
+# (FUZZ_FLAGS: more libFuzzer flags), then their findings sorted and a
+# summary. The corpus and the findings stay in $(BUILD_FUZZ)/campaign/.
+$(BUILD_FUZZ)/build.ninja: | deps
+	cmake -S . -B $(BUILD_FUZZ) $(CMAKE_FLAGS) -DVELK_FUZZ=ON
+
+fuzz: build $(BUILD_FUZZ)/build.ninja
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target velk-text-fuzzer \
+	  velk-bytecode-fuzzer
+	python3 fuzz/corpus.py campaign --source . --llvm-bin $(LLVM_BIN) \
+	  --work $(BUILD_FUZZ)/campaign --fuzz-build $(BUILD_FUZZ) \
+	  --replay-text $(BUILD)/bin/velk-text-fuzzer \
+	  --seconds $(FUZZ_S) --jobs $(FUZZ_JOBS) -- $(FUZZ_FLAGS)
+
 bench: build
 	python3 bench/run.py --velk-opt $(VELK_OPT) --mlir-opt $(LLVM_BIN)/mlir-opt
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ)

@@ -1,0 +1,1 @@
+"velk.constant"() <{value = #velk.fvint<bX : 1>}> : () -> !velk.i1
