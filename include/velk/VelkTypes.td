@@ -31,6 +31,12 @@ class VelkTypeParameter<string cppType> : TypeParameter<cppType, ""> {
   let printer = "$_printer.printStrippedAttrOrType($_self)";
 }
 
+// A size or bound: MLIR's reader of an `unsigned` takes a minus sign and
+// wraps, so that `-2` would read as 4294967294.
+def NonNegativeParameter : TypeParameter<"unsigned", ""> {
+  let parser = "::orvane::velk::parseNonNegative($_parser)";
+}
+
 def StructLikeMembersParameter
     : ArrayRefParameter<"::orvane::velk::StructLikeMember", "members">;
 
@@ -114,7 +120,7 @@ def ArrayType : VelkPackedType<"Array", [ArrayLikeTypeInterface]> {
   let mnemonic = "array";
   let summary = "a packed array of fixed size";
   let description = [{ Example: `!velk.array<4 x l8>`. }];
-  let parameters = (ins "unsigned":$size,
+  let parameters = (ins NonNegativeParameter:$size,
                         VelkTypeParameter<"PackedType">:$elementType);
   let assemblyFormat = "`<` $size `x` $elementType `>`";
   let builders = [
@@ -129,7 +135,7 @@ def UnpackedArrayType : VelkType<"UnpackedArray", [ArrayLikeTypeInterface]> {
   let mnemonic = "uarray";
   let summary = "an unpacked array of fixed size";
   let description = [{ Example: `!velk.uarray<3 x string>`. }];
-  let parameters = (ins "unsigned":$size,
+  let parameters = (ins NonNegativeParameter:$size,
                         VelkTypeParameter<"UnpackedType">:$elementType);
   let assemblyFormat = "`<` $size `x` $elementType `>`";
   let builders = [
@@ -189,7 +195,7 @@ def QueueType : VelkType<"Queue", [ArrayLikeTypeInterface]> {
   let summary = "a queue with a bound";
   let description = [{ Example: `!velk.queue<l8, 0>`. }];
   let parameters = (ins VelkTypeParameter<"UnpackedType">:$elementType,
-                        "unsigned":$bound);
+                        NonNegativeParameter:$bound);
   let assemblyFormat = "`<` $elementType `,` $bound `>`";
   let builders = [
     TypeBuilderWithInferredContext<(ins "UnpackedType":$elementType,

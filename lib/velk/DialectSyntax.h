@@ -22,6 +22,23 @@ inline mlir::LogicalResult parseBodyEnd(mlir::DialectAsmParser &parser,
          << llvm::StringRef(rest, body.end() - rest) << "'";
 }
 
+/// Reads an unsigned 32-bit number. MLIR's own reader takes a minus sign and
+/// wraps (`-2` reads as 4294967294): a minus sign is refused where it stands.
+inline mlir::ParseResult parseNonNegative(mlir::AsmParser &parser,
+                                          unsigned &value) {
+  llvm::SMLoc loc = parser.getCurrentLocation();
+  if (succeeded(parser.parseOptionalMinus()))
+    return parser.emitError(loc, "expected a non-negative integer");
+  return parser.parseInteger(value);
+}
+
+inline mlir::FailureOr<unsigned> parseNonNegative(mlir::AsmParser &parser) {
+  unsigned value;
+  if (parseNonNegative(parser, value))
+    return mlir::failure();
+  return value;
+}
+
 } // namespace velk
 } // namespace orvane
 

@@ -59,7 +59,7 @@ Attribute FVIntegerAttr::parse(AsmParser &parser, Type) {
     return {};
   SMLoc widthLoc = parser.getCurrentLocation();
   unsigned width;
-  if (parser.parseInteger(width) || parser.parseGreater())
+  if (parseNonNegative(parser, width) || parser.parseGreater())
     return {};
   unsigned needed =
       value.isNegative() ? value.getSignificantBits() : value.getActiveBits();

@@ -12,6 +12,23 @@ module attributes {velk.a = #velk.fvint<bXXXX : 3>} {}
 
 // -----
 
+// A width with a minus sign is refused at the sign: MLIR's own reader would
+// wrap it (-8 to 4294967288, -1 to a 4294967295-bit value).
+// expected-error @+1 {{expected a non-negative integer}}
+module attributes {velk.a = #velk.fvint<0 : -8>} {}
+
+// -----
+
+// expected-error @+1 {{expected a non-negative integer}}
+module attributes {velk.a = #velk.fvint<1 : -1>} {}
+
+// -----
+
+// expected-error @+1 {{integer value too large}}
+module attributes {velk.a = #velk.fvint<1 : 4294967296>} {}
+
+// -----
+
 // expected-error @+1 {{unknown attribute `foo` in dialect `velk`}}
 module attributes {velk.a = #velk.foo<1>} {}
 

@@ -12,6 +12,26 @@ func.func private @f(!velk.uarray<x l8>)
 
 // -----
 
+// A size or bound with a minus sign is refused at the sign, where MLIR's own
+// reader would wrap it to 4294967294.
+// expected-error @+2 {{expected a non-negative integer}}
+// expected-error @+1 {{failed to parse ArrayType parameter 'size' which is to be a `unsigned`}}
+func.func private @f(!velk.array<-2 x i8>)
+
+// -----
+
+// expected-error @+2 {{expected a non-negative integer}}
+// expected-error @+1 {{failed to parse UnpackedArrayType parameter 'size' which is to be a `unsigned`}}
+func.func private @f(!velk.uarray<-2 x i8>)
+
+// -----
+
+// expected-error @+2 {{expected a non-negative integer}}
+// expected-error @+1 {{failed to parse QueueType parameter 'bound' which is to be a `unsigned`}}
+func.func private @f(!velk.queue<i1, -1>)
+
+// -----
+
 // expected-error @+1 {{expected 'x'}}
 func.func private @f(!velk.array<2 l8>)
 

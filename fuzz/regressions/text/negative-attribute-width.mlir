@@ -1,0 +1,1 @@
+module attributes {velk.a = #velk.fvint<0 : -8>} {}
