@@ -320,12 +320,15 @@ def campaign(args):
 
     regressions = os.path.join(args.source, "fuzz", "regressions")
     results, summary = [], []
-    for name, seeds_dir, extra in (
-            ("text", text_seeds, []),
-            # MLIR's reader crashes, hangs and exhausts memory on some
-            # corrupt files: keep going and sort afterwards.
-            ("bytecode", bytecode_seeds,
-             ["-ignore_crashes=1", "-ignore_timeouts=1", "-ignore_ooms=1"])):
+    targets = (
+        ("text", text_seeds, []),
+        # MLIR's reader crashes, hangs and exhausts memory on some corrupt
+        # files: keep going and sort afterwards.
+        ("bytecode", bytecode_seeds,
+         ["-ignore_crashes=1", "-ignore_timeouts=1", "-ignore_ooms=1"]))
+    for name, seeds_dir, extra in targets:
+        if name not in args.targets.split(","):
+            continue
         binary = os.path.join(args.fuzz_build, "bin", f"velk-{name}-fuzzer")
         corpus = os.path.join(work, f"{name}-corpus")
         os.makedirs(corpus, exist_ok=True)
@@ -402,6 +405,7 @@ def main():
     p.add_argument("--jobs", type=int, default=os.cpu_count())
     p.add_argument("--timeout", type=int, default=10)
     p.add_argument("--rss-mb", type=int, default=2048)
+    p.add_argument("--targets", default="text,bytecode")
     p.add_argument("flags", nargs="*", help="more libFuzzer flags")
 
     p = sub.add_parser("triage")
