@@ -2,8 +2,12 @@
 
 #include "orvane/Support/FVIntSyntax.h"
 
+#include "mlir/IR/BuiltinTypes.h"
+#include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/OpImplementation.h"
-#include "llvm/ADT/SmallString.h"
+#include "llvm/ADT/StringExtras.h"
+
+#include <cstdio>
 
 using namespace mlir;
 
@@ -40,6 +44,117 @@ static bool parseBitDigits(StringRef digits, FVInt &result) {
   return true;
 }
 
+//===----------------------------------------------------------------------===//
+// Integer literals
+//
+// MLIR's integer reader converts decimal digits one at a time, each step a
+// multiplication over the full width: a literal of n bits costs about n^3/64^2
+// word operations (17 s for 65536 bits), and `APInt::toString` divides by ten
+// once per digit. Here the digits go 19 at a time, each step one pass of
+// single-word multiplications or divisions over the value: about n^2/64^2.
+//===----------------------------------------------------------------------===//
+
+namespace {
+/// Decimal digits per chunk, and the chunk base 10^19.
+constexpr unsigned kChunkDigits = 19;
+constexpr uint64_t kChunkBase = 10'000'000'000'000'000'000ull;
+
+/// Divides `high:low` (`high` below the base) by the chunk base, leaving the
+/// remainder in `high`: the base has its top bit set, so a multiplication by
+/// its reciprocal and two corrections stand for the division (Moeller and
+/// Granlund, "Improved division by invariant integers", algorithm 4).
+inline uint64_t divideByChunkBase(uint64_t &high, uint64_t low) {
+  using u128 = unsigned __int128;
+  constexpr uint64_t inverse =
+      uint64_t(~u128(0) / kChunkBase - (u128(1) << 64));
+  static_assert(kChunkBase >> 63, "the base must have its top bit set");
+  u128 estimate = u128(inverse) * high + ((u128(high) << 64) | low);
+  uint64_t quotient = uint64_t(estimate >> 64) + 1;
+  uint64_t remainder = low - quotient * kChunkBase;
+  if (remainder > uint64_t(estimate)) {
+    --quotient;
+    remainder += kChunkBase;
+  }
+  if (remainder >= kChunkBase) {
+    ++quotient;
+    remainder -= kChunkBase;
+  }
+  high = remainder;
+  return quotient;
+}
+
+/// The text of one integer token of MLIR's lexer: decimal digits, or `0x`
+/// and hexadecimal digits. Empty where the token is no integer (a decimal
+/// number followed by `.` is a float).
+StringRef scanIntegerToken(const char *start) {
+  const char *end = start;
+  if (!llvm::isDigit(*end))
+    return {};
+  if (end[0] == '0' && end[1] == 'x' && llvm::isHexDigit(end[2])) {
+    end += 2;
+    while (llvm::isHexDigit(*end))
+      ++end;
+    return StringRef(start, end - start);
+  }
+  while (llvm::isDigit(*end))
+    ++end;
+  if (*end == '.')
+    return {};
+  return StringRef(start, end - start);
+}
+
+/// The words, least significant first, of the number that `digits` (decimal
+/// or `0x` hexadecimal) spell.
+SmallVector<uint64_t> integerTokenWords(StringRef digits) {
+  SmallVector<uint64_t> words;
+  if (digits.consume_front("0x")) {
+    words.resize(llvm::divideCeil(digits.size(), 16), 0);
+    for (auto [i, digit] : llvm::enumerate(llvm::reverse(digits)))
+      words[i / 16] |= uint64_t(llvm::hexDigitValue(digit)) << (4 * (i % 16));
+    return words;
+  }
+  size_t first = digits.size() % kChunkDigits;
+  if (first == 0)
+    first = kChunkDigits;
+  for (size_t pos = 0; pos < digits.size();) {
+    size_t count = pos == 0 ? first : kChunkDigits;
+    uint64_t chunk = 0, scale = 1;
+    for (char digit : digits.substr(pos, count)) {
+      chunk = chunk * 10 + (digit - '0');
+      scale *= 10;
+    }
+    pos += count;
+    // words = words * scale + chunk
+    unsigned __int128 carry = chunk;
+    for (uint64_t &word : words) {
+      unsigned __int128 product = (unsigned __int128)word * scale + carry;
+      word = uint64_t(product);
+      carry = product >> 64;
+    }
+    if (carry)
+      words.push_back(uint64_t(carry));
+  }
+  return words;
+}
+
+/// Steps the parser over the integer token that starts at `token` and ends
+/// at `end`, without converting it: MLIR's readers would convert it at their
+/// own cost. An integer read with no type steps over it and refuses it; that
+/// refusal is not the user's to see.
+ParseResult skipIntegerToken(AsmParser &parser, SMLoc token, const char *end) {
+  {
+    ScopedDiagnosticHandler quiet(parser.getContext(),
+                                  [](Diagnostic &) { return success(); });
+    Attribute ignored;
+    (void)parser.parseOptionalAttribute(ignored,
+                                        NoneType::get(parser.getContext()));
+  }
+  if (parser.getCurrentLocation().getPointer() < end)
+    return parser.emitError(token, "expected integer literal");
+  return success();
+}
+} // namespace
+
 ParseResult parseFVInt(AsmParser &parser, FVInt &result) {
   SMLoc loc = parser.getCurrentLocation();
 
@@ -52,27 +167,64 @@ ParseResult parseFVInt(AsmParser &parser, FVInt &result) {
     return success();
   }
 
+  bool negative = succeeded(parser.parseOptionalMinus());
+  SMLoc tokenLoc = parser.getCurrentLocation();
+  StringRef digits = scanIntegerToken(tokenLoc.getPointer());
   llvm::APInt number;
-  OptionalParseResult parsed = parser.parseOptionalInteger(number);
-  if (!parsed.has_value())
-    return parser.emitError(loc, "expected integer literal or 'b' followed by "
-                                 "the digits 0, 1, X and Z");
-  if (failed(*parsed))
-    return failure();
+  if (digits.empty()) {
+    // No integer token: MLIR's reader gives its own messages.
+    if (negative)
+      return parser.emitError(tokenLoc, "expected integer value");
+    OptionalParseResult parsed = parser.parseOptionalInteger(number);
+    if (!parsed.has_value())
+      return parser.emitError(loc, "expected integer literal or 'b' followed "
+                                   "by the digits 0, 1, X and Z");
+    if (failed(*parsed))
+      return failure();
+  } else {
+    if (skipIntegerToken(parser, tokenLoc, digits.end()))
+      return failure();
+    SmallVector<uint64_t> words = integerTokenWords(digits);
+    // One word more than the digits need: the top bit is 0, the sign.
+    words.push_back(0);
+    number = llvm::APInt(words.size() * 64, words);
+    if (negative)
+      number.negate();
+  }
 
-  // The integer reader gives a non-negative number a zero top bit; keep the
-  // fewest bits that still hold the number with its sign.
+  // Keep the fewest bits that still hold the number with its sign.
   unsigned width = std::max(1u, number.getSignificantBits());
   result = FVInt(number.sextOrTrunc(width));
   return success();
 }
 
+/// `value` in unsigned decimal: 19 digits per single-word division pass.
+static void printUnsignedDecimal(llvm::raw_ostream &os,
+                                 const llvm::APInt &value) {
+  SmallVector<uint64_t> words(value.getRawData(),
+                              value.getRawData() + value.getNumWords());
+  SmallVector<uint64_t> chunks;
+  do {
+    while (!words.empty() && words.back() == 0)
+      words.pop_back();
+    uint64_t remainder = 0;
+    for (uint64_t &word : llvm::reverse(words))
+      word = divideByChunkBase(remainder, word);
+    chunks.push_back(remainder);
+  } while (llvm::any_of(words, [](uint64_t word) { return word != 0; }));
+
+  os << chunks.back();
+  char padded[kChunkDigits + 1];
+  for (uint64_t chunk : llvm::drop_begin(llvm::reverse(chunks))) {
+    snprintf(padded, sizeof(padded), "%019llu", (unsigned long long)chunk);
+    os << padded;
+  }
+}
+
 void printFVInt(AsmPrinter &printer, const FVInt &value) {
   llvm::raw_ostream &os = printer.getStream();
   if (value.isFullyKnown()) {
-    llvm::SmallString<32> digits;
-    value.getRawValue().toStringUnsigned(digits, 10);
-    os << digits;
+    printUnsignedDecimal(os, value.getRawValue());
     return;
   }
   os << 'b';

@@ -43,6 +43,22 @@ func.func @widths() {
   return
 }
 
+// Wide values read and print in chunks of 19 decimal digits: the zeros
+// inside a chunk stay, hexadecimal reads as well, and a 65536-bit value
+// reads back to its 19729 digits.
+// CHECK-LABEL: func.func @wide
+func.func @wide() {
+  // CHECK-NEXT: velk.constant 10000000000000000000 : i64
+  %0 = velk.constant 10000000000000000000 : i64
+  // CHECK-NEXT: velk.constant 100000000000000000000000000000000000005 : i127
+  %1 = velk.constant 0x4b3b4ca85a86c47a098a224000000005 : i127
+  // CHECK-NEXT: velk.constant 1606938044258990275541962092341162602522202993782792835301375 : l200
+  %2 = velk.constant -1 : l200
+  // CHECK-NEXT: velk.constant 20035299304068464649{{[0-9]+}}45587895905719156735 : l65536
+  %3 = velk.constant -1 : l65536
+  return
+}
+
 // The dictionary stands between the literal and the colon, without `value`.
 // CHECK-LABEL: func.func @dictionary
 func.func @dictionary() {
