@@ -177,7 +177,8 @@ def Velk_InstanceOp : Velk_Op<"instance", [
   let assemblyFormat = [{
     $instanceName $moduleName ``
     custom<InputPortList>($inputs, type($inputs), $inputNames) `->`
-    custom<OutputPortList>(type($outputs), $outputNames) attr-dict
+    custom<OutputPortList>(type($outputs), $outputNames) ``
+    custom<InstanceAttrDict>(attr-dict)
   }];
 }
 

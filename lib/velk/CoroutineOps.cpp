@@ -21,15 +21,50 @@ using namespace orvane::velk;
 // CoroutineOp
 //===----------------------------------------------------------------------===//
 
+// MLIR's function syntax, read step by step: its own parser keeps an
+// `arg_attrs` or `res_attrs` of the attribute dictionary in place of what
+// the signature says (or drops it without a word when it is no array).
 ParseResult CoroutineOp::parse(OpAsmParser &parser, OperationState &result) {
-  auto buildFuncType =
-      [](Builder &builder, ArrayRef<Type> argTypes, ArrayRef<Type> results,
-         function_interface_impl::VariadicFlag,
-         std::string &) { return builder.getFunctionType(argTypes, results); };
-  return function_interface_impl::parseFunctionOp(
-      parser, result, /*allowVariadic=*/false,
-      getFunctionTypeAttrName(result.name), buildFuncType,
-      getArgAttrsAttrName(result.name), getResAttrsAttrName(result.name));
+  Builder &builder = parser.getBuilder();
+  Properties &props = result.getOrAddProperties<Properties>();
+  if (parseVisibilityAndSymbolName(parser, props.sym_visibility,
+                                   props.sym_name))
+    return failure();
+
+  SmallVector<OpAsmParser::Argument> arguments;
+  SmallVector<Type> resultTypes;
+  SmallVector<DictionaryAttr> resultAttrs;
+  bool isVariadic = false;
+  if (function_interface_impl::parseFunctionSignatureWithArguments(
+          parser, /*allowVariadic=*/false, arguments, isVariadic, resultTypes,
+          resultAttrs))
+    return failure();
+  SmallVector<Type> argumentTypes;
+  for (const OpAsmParser::Argument &argument : arguments)
+    argumentTypes.push_back(argument.type);
+  props.function_type =
+      TypeAttr::get(builder.getFunctionType(argumentTypes, resultTypes));
+
+  // The syntax sets every inherent attribute: the dictionary may hold none.
+  SMLoc dictLoc = parser.getCurrentLocation();
+  if (parser.parseOptionalAttrDictWithKeyword(result.attributes) ||
+      refuseInferredAttributes(parser, dictLoc, result.attributes,
+                               getAttributeNames()))
+    return failure();
+  call_interface_impl::addArgAndResultAttrs(
+      builder, result, arguments, resultAttrs, getArgAttrsAttrName(result.name),
+      getResAttrsAttrName(result.name));
+
+  // The printer leaves out an empty body, so an empty one cannot be read.
+  Region *body = result.addRegion();
+  SMLoc bodyLoc = parser.getCurrentLocation();
+  OptionalParseResult parsed = parser.parseOptionalRegion(
+      *body, arguments, /*enableNameShadowing=*/false);
+  if (parsed.has_value() && failed(*parsed))
+    return failure();
+  if (parsed.has_value() && body->empty())
+    return parser.emitError(bodyLoc, "expected non-empty function body");
+  return success();
 }
 
 void CoroutineOp::print(OpAsmPrinter &p) {
@@ -238,16 +273,14 @@ ParseResult DPIFuncOp::parse(OpAsmParser &parser, OperationState &result) {
   SMLoc dictLoc = parser.getCurrentLocation();
   if (parser.parseOptionalAttrDictWithKeyword(result.attributes))
     return failure();
-  for (StringAttr written :
-       {getSymNameAttrName(result.name), getFunctionTypeAttrName(result.name),
-        getDpiArgDirsAttrName(result.name), getDpiArgNamesAttrName(result.name),
-        getArgumentLocsAttrName(result.name),
-        getSymVisibilityAttrName(result.name)})
-    if (result.attributes.get(written))
-      return parser.emitError(dictLoc)
-             << "'" << written.getValue()
-             << "' is an inferred attribute and should not be specified in "
-                "the explicit attribute dictionary";
+  if (refuseInferredAttributes(parser, dictLoc, result.attributes,
+                               {getSymNameAttrName(result.name),
+                                getFunctionTypeAttrName(result.name),
+                                getDpiArgDirsAttrName(result.name),
+                                getDpiArgNamesAttrName(result.name),
+                                getArgumentLocsAttrName(result.name),
+                                getSymVisibilityAttrName(result.name)}))
+    return failure();
   return result.name.verifyInherentAttrs(result.attributes, [&]() {
     return parser.emitError(dictLoc)
            << "'" << result.name.getStringRef() << "' op ";

@@ -5,6 +5,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "VelkFolds.h"
+#include "VelkOpSyntax.h"
 #include "velk/VelkOps.h"
 
 #include "mlir/IR/Builders.h"
@@ -59,14 +60,11 @@ ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
     return failure();
 
   SMLoc dictLoc = parser.getCurrentLocation();
-  if (parser.parseOptionalAttrDict(result.attributes))
-    return failure();
   StringAttr valueName = getValueAttrName(result.name);
-  if (result.attributes.get(valueName))
-    return parser.emitError(dictLoc)
-           << "'" << valueName.getValue()
-           << "' is an inferred attribute and should not be specified in the "
-              "explicit attribute dictionary";
+  if (parser.parseOptionalAttrDict(result.attributes) ||
+      refuseInferredAttributes(parser, dictLoc, result.attributes,
+                               valueName.getValue()))
+    return failure();
 
   IntType type;
   if (parser.parseColon() || parser.parseCustomTypeWithFallback(type))

@@ -102,14 +102,11 @@ ParseResult SVModuleOp::parse(OpAsmParser &parser, OperationState &result) {
     return failure();
   props.module_type = moduleType;
 
-  // As in generated parsers, the inherent attributes of the dictionary are
-  // tested against their constraints at once.
+  // The syntax sets every inherent attribute: the dictionary may hold none.
   SMLoc dictLoc = parser.getCurrentLocation();
   if (parser.parseOptionalAttrDictWithKeyword(result.attributes) ||
-      failed(result.name.verifyInherentAttrs(result.attributes, [&]() {
-        return parser.emitError(dictLoc)
-               << "'" << result.name.getStringRef() << "' op ";
-      })))
+      refuseInferredAttributes(parser, dictLoc, result.attributes,
+                               getAttributeNames()))
     return failure();
 
   SmallVector<OpAsmParser::Argument> args;

@@ -1,6 +1,7 @@
 //===- VelkOpSyntax.cpp - Custom directives shared by several groups ------===//
 
 #include "VelkOpSyntax.h"
+#include "velk/VelkOps.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/SymbolTable.h"
@@ -8,6 +9,34 @@
 
 using namespace mlir;
 using namespace orvane::velk;
+
+ParseResult
+orvane::velk::refuseInferredAttributes(OpAsmParser &parser, SMLoc dictLoc,
+                                       const NamedAttrList &attributes,
+                                       ArrayRef<StringRef> written) {
+  for (StringRef name : written)
+    if (attributes.get(name))
+      return parser.emitError(dictLoc)
+             << "'" << name
+             << "' is an inferred attribute and should not be specified in "
+                "the explicit attribute dictionary";
+  return success();
+}
+
+ParseResult orvane::velk::parseInstanceAttrDict(OpAsmParser &parser,
+                                                NamedAttrList &attributes) {
+  SMLoc dictLoc = parser.getCurrentLocation();
+  if (parser.parseOptionalAttrDict(attributes))
+    return failure();
+  return refuseInferredAttributes(parser, dictLoc, attributes,
+                                  InstanceOp::getAttributeNames());
+}
+
+void orvane::velk::printInstanceAttrDict(OpAsmPrinter &printer, Operation *,
+                                         DictionaryAttr attributes) {
+  printer.printOptionalAttrDict(attributes.getValue(),
+                                InstanceOp::getAttributeNames());
+}
 
 ParseResult orvane::velk::parseVariadicTypes(OpAsmParser &parser,
                                              SmallVectorImpl<Type> &types) {

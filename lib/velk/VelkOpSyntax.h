@@ -21,6 +21,22 @@
 namespace orvane {
 namespace velk {
 
+/// Fails at `dictLoc` when `attributes`, read from an operation's attribute
+/// dictionary, hold one of `written`: the operation's syntax sets those
+/// itself, and a dictionary entry would replace what the syntax said.
+mlir::ParseResult
+refuseInferredAttributes(mlir::OpAsmParser &parser, llvm::SMLoc dictLoc,
+                         const mlir::NamedAttrList &attributes,
+                         llvm::ArrayRef<llvm::StringRef> written);
+
+/// `custom<InstanceAttrDict>(attr-dict)`: the attribute dictionary of
+/// `velk.instance`, which the instance and module names and the port lists
+/// set every inherent attribute of; the dictionary may hold none of them.
+mlir::ParseResult parseInstanceAttrDict(mlir::OpAsmParser &parser,
+                                        mlir::NamedAttrList &attributes);
+void printInstanceAttrDict(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                           mlir::DictionaryAttr attributes);
+
 /// The types of a variadic operand group as a comma-separated list of full
 /// types (`!velk.l8, !velk.i1`). The list may be empty, so an operation
 /// without operands reads back what it prints. The printer writes the space

@@ -12,6 +12,29 @@ velk.coroutine private @no_body()
 
 // -----
 
+// The signature sets the argument and result attributes: a dictionary entry
+// would replace them, or be dropped when it is no array.
+// expected-error @+1 {{'arg_attrs' is an inferred attribute and should not be specified in the explicit attribute dictionary}}
+velk.coroutine @c(%a: i1) attributes {arg_attrs = 1 : i32} {
+  velk.return
+}
+
+// -----
+
+// expected-error @+1 {{'res_attrs' is an inferred attribute and should not be specified in the explicit attribute dictionary}}
+velk.coroutine @c(%a: i1) attributes {res_attrs = []} {
+  velk.return
+}
+
+// -----
+
+// expected-error @+1 {{'sym_name' is an inferred attribute and should not be specified in the explicit attribute dictionary}}
+velk.coroutine @c() attributes {sym_name = "d"} {
+  velk.return
+}
+
+// -----
+
 // The required properties are tested first, function_type before sym_name.
 // expected-error @+1 {{'velk.coroutine' op requires attribute 'function_type'}}
 "velk.coroutine"() ({}) : () -> ()

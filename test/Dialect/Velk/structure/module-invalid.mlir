@@ -90,7 +90,21 @@ velk.module @m(in %a : !velk.l8, in %a : !velk.l8) {
 
 // -----
 
-// expected-error @+1 {{'velk.module' op attribute 'sym_visibility' failed to satisfy constraint: string attribute}}
+// The syntax sets every inherent attribute: a dictionary entry would replace
+// what the signature, the name or the visibility keyword say.
+// expected-error @+1 {{'module_type' is an inferred attribute and should not be specified in the explicit attribute dictionary}}
+velk.module @m(in %a : !velk.l8) attributes {module_type = !hw.modty<in a : !velk.i4>} {
+}
+
+// -----
+
+// expected-error @+1 {{'sym_name' is an inferred attribute and should not be specified in the explicit attribute dictionary}}
+velk.module @m() attributes {sym_name = "n"} {
+}
+
+// -----
+
+// expected-error @+1 {{'sym_visibility' is an inferred attribute and should not be specified in the explicit attribute dictionary}}
 velk.module @m() attributes {sym_visibility = 1} {
 }
 
@@ -200,4 +214,25 @@ velk.module @n(in %a : !velk.l8, out p : !velk.l8) {
 velk.module @top(in %x : !velk.l8) {
   // expected-error @+1 {{'velk.instance' op has 1 results, but 2 output names}}
   %0 = "velk.instance"(%x) <{instanceName = "u", moduleName = @n, inputNames = ["a"], outputNames = ["p", "q"]}> : (!velk.l8) -> !velk.l8
+}
+
+// -----
+
+// The names and the port lists set every inherent attribute of an instance.
+velk.module @n(in %a : !velk.l8, out q : !velk.l8) {
+  velk.output %a : !velk.l8
+}
+velk.module @top(in %x : !velk.l8) {
+  // expected-error @+1 {{'inputNames' is an inferred attribute and should not be specified in the explicit attribute dictionary}}
+  %u.q = velk.instance "u" @n(a: %x : !velk.l8) -> (q: !velk.l8) {inputNames = ["b"]}
+}
+
+// -----
+
+velk.module @n(in %a : !velk.l8, out q : !velk.l8) {
+  velk.output %a : !velk.l8
+}
+velk.module @top(in %x : !velk.l8) {
+  // expected-error @+1 {{'instanceName' is an inferred attribute and should not be specified in the explicit attribute dictionary}}
+  %u.q = velk.instance "u" @n(a: %x : !velk.l8) -> (q: !velk.l8) {note, instanceName = "v"}
 }
