@@ -140,11 +140,14 @@ SmallVector<uint64_t> integerTokenWords(StringRef digits) {
 /// Steps the parser over the integer token that starts at `token` and ends
 /// at `end`, without converting it: MLIR's readers would convert it at their
 /// own cost. An integer read with no type steps over it and refuses it; that
-/// refusal is not the user's to see.
+/// refusal, reported at the token, is not the user's to see. Everything else
+/// is, such as the lexer's report of what follows the token.
 ParseResult skipIntegerToken(AsmParser &parser, SMLoc token, const char *end) {
   {
-    ScopedDiagnosticHandler quiet(parser.getContext(),
-                                  [](Diagnostic &) { return success(); });
+    Location at = parser.getEncodedSourceLoc(token);
+    ScopedDiagnosticHandler quiet(parser.getContext(), [&](Diagnostic &diag) {
+      return success(diag.getLocation() == at);
+    });
     Attribute ignored;
     (void)parser.parseOptionalAttribute(ignored,
                                         NoneType::get(parser.getContext()));

@@ -27,6 +27,13 @@
 
 // -----
 
+// What follows the literal is reported by MLIR's lexer, also after a literal
+// this parser reads itself.
+// expected-error @+1 {{unexpected character}}
+%0 = velk.constant 32 `
+
+// -----
+
 // expected-error @+1 {{'value' is an inferred attribute and should not be specified in the explicit attribute dictionary}}
 %0 = velk.constant 5 {value = #velk.fvint<4 : 8>} : l8
 

@@ -1,0 +1,1 @@
+%0 = velk.constant 32 ÿß“
