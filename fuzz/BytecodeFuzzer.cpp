@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   OwningOpRef<ModuleOp> module =
       detail::constructContainerOpForParserIfNecessary<ModuleOp>(
           &block, context.get(), UnknownLoc::get(context.get()));
-  if (velk_fuzz::hasHugeType(*module))
+  if (velk_fuzz::hasHugeType(*module) ||
+      velk_fuzz::hasForeignEmptySymbol(*module))
     return -1;
   velk_fuzz::checkVerifiedModule(*module, diagnostics);
   return 0;

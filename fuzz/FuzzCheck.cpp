@@ -136,6 +136,39 @@ bool hasHugeType(ModuleOp module) {
   return result.wasInterrupted();
 }
 
+bool hasForeignEmptySymbol(ModuleOp module) {
+  auto holdsEmptyReference = [](Attribute attr) {
+    if (!attr)
+      return false;
+    return attr
+        .walk([](SymbolRefAttr ref) {
+          bool empty = ref.getRootReference().getValue().empty() ||
+                       llvm::any_of(ref.getNestedReferences(),
+                                    [](FlatSymbolRefAttr nested) {
+                                      return nested.getValue().empty();
+                                    });
+          return empty ? WalkResult::interrupt() : WalkResult::advance();
+        })
+        .wasInterrupted();
+  };
+  WalkResult result = module->walk([&](Operation *op) {
+    Dialect *dialect = op->getDialect();
+    bool ours = dialect && llvm::isa<orvane::velk::VelkDialect,
+                                     orvane::hw::HWDialect>(dialect);
+    if (holdsEmptyReference(op->getDiscardableAttrDictionary()))
+      return WalkResult::interrupt();
+    if (ours)
+      return WalkResult::advance();
+    auto name =
+        op->getAttrOfType<StringAttr>(SymbolTable::getSymbolAttrName());
+    if ((name && name.getValue().empty()) ||
+        holdsEmptyReference(op->getPropertiesAsAttribute()))
+      return WalkResult::interrupt();
+    return WalkResult::advance();
+  });
+  return result.wasInterrupted();
+}
+
 //===----------------------------------------------------------------------===//
 // Findings
 //===----------------------------------------------------------------------===//
@@ -155,23 +188,6 @@ void requireDiagnostic(const Diagnostics &diagnostics, StringRef stage) {
   if (!diagnostics.hasError())
     reportFinding((stage + " failed without reporting an error").str(),
                   diagnostics.text());
-}
-
-void requireVerifierDiagnostic(ModuleOp module,
-                               const Diagnostics &diagnostics) {
-  // These verifiers refuse some operations without a message on purpose
-  // (test/Dialect/Velk/container/queue-silent-invalid.mlir).
-  static constexpr llvm::StringLiteral silentByDesign[] = {
-      "velk.queue.resize", "velk.dyn_queue_extract"};
-  if (diagnostics.hasError())
-    return;
-  WalkResult silent = module->walk([](Operation *op) {
-    return llvm::is_contained(silentByDesign, op->getName().getStringRef())
-               ? WalkResult::interrupt()
-               : WalkResult::advance();
-  });
-  if (!silent.wasInterrupted())
-    reportFinding("verification failed without reporting an error", "");
 }
 
 /// The first lines where `expected` and `actual` differ, with some context.

@@ -57,17 +57,18 @@ bool hasHugeNumber(llvm::StringRef input);
 /// Whether a value of `module` has a type of more than `kMaxBits` bits.
 bool hasHugeType(mlir::ModuleOp module);
 
+/// Whether `module` holds an empty symbol name or reference that MLIR itself
+/// lets verify and then prints as text it cannot read back: the name of an
+/// operation of another dialect, or a symbol reference in a discardable
+/// attribute.
+bool hasForeignEmptySymbol(mlir::ModuleOp module);
+
 /// Reports a finding (what failed, and the texts involved) and aborts.
 [[noreturn]] void reportFinding(llvm::StringRef property,
                                 llvm::StringRef details);
 
-/// A failed read must have reported an error.
+/// A failed read or verification must have reported an error.
 void requireDiagnostic(const Diagnostics &diagnostics, llvm::StringRef stage);
-
-/// A failed verification of `module` must have reported an error, unless
-/// the module holds an operation whose verifier fails silently by design.
-void requireVerifierDiagnostic(mlir::ModuleOp module,
-                               const Diagnostics &diagnostics);
 
 /// Checks every property of a verified module; returns only when all hold.
 void checkVerifiedModule(mlir::ModuleOp module, Diagnostics &diagnostics);

@@ -37,10 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     velk_fuzz::requireDiagnostic(diagnostics, "reading the text");
     return 0;
   }
-  if (velk_fuzz::hasHugeType(*module))
+  if (velk_fuzz::hasHugeType(*module) ||
+      velk_fuzz::hasForeignEmptySymbol(*module))
     return -1;
   if (failed(verify(*module))) {
-    velk_fuzz::requireVerifierDiagnostic(*module, diagnostics);
+    velk_fuzz::requireDiagnostic(diagnostics, "verification");
     return 0;
   }
   velk_fuzz::writeBytecodeSeed(*module, input);

@@ -221,7 +221,7 @@ class Velk_QueueConversionOp<string mnemonic, TypeConstraint inputType>
 def Velk_QueueResizeOp : Velk_QueueConversionOp<"queue.resize", AnyQueueType> {
   let summary = "a queue value with another bound";
   let description = [{
-    Different element types fail verification without a message.
+    The element type stays the same.
 
     ```mlir
     %r = velk.queue.resize %q : <i32, 0> -> <i32, 8>
@@ -264,8 +264,7 @@ def Velk_DynQueueExtractOp : Velk_Op<"dyn_queue_extract", [Pure,
   let summary = "an element or a range of elements of a queue value";
   let description = [{
     A result of the queue's element type reads one element, and then both
-    indices must be the same value, else verification fails without a
-    message. A result of any other type reads the range between the indices.
+    indices must be the same value. A result of any other type reads the range between the indices.
 
     ```mlir
     %e = velk.dyn_queue_extract %q from %i to %i : <i32, 0>, i32 -> i32

@@ -44,10 +44,11 @@ void orvane::velk::printQueueRef(OpAsmPrinter &printer, Operation *,
 // Queue values
 //===----------------------------------------------------------------------===//
 
-// Fails without a message of its own on purpose: nothing is reported.
 LogicalResult QueueResizeOp::verify() {
-  return success(elementTypeOf(getInput().getType()) ==
-                 elementTypeOf(getResult().getType()));
+  if (elementTypeOf(getResult().getType()) !=
+      elementTypeOf(getInput().getType()))
+    return emitOpError("Queue element type doesn't match input element type");
+  return success();
 }
 
 LogicalResult QueueFromUnpackedArrayOp::verify() {
@@ -72,11 +73,14 @@ LogicalResult QueueConcatOp::verify() {
 }
 
 // One element is read from one index, so both bounds must be the same value,
-// not merely equal ones. Fails without a message of its own on purpose.
+// not merely equal ones.
 LogicalResult DynQueueExtractOp::verify() {
   bool readsOneElement =
       getResult().getType() == elementTypeOf(getInput().getType());
-  return success(!readsOneElement || getLowerIdx() == getUpperIdx());
+  if (readsOneElement && getLowerIdx() != getUpperIdx())
+    return emitOpError("reading one element requires the same value as lower "
+                       "and upper index");
+  return success();
 }
 
 //===----------------------------------------------------------------------===//

@@ -227,3 +227,23 @@ func.func @ref_element_of_value(%q: !velk.queue<i32, 0>, %i: !velk.i32) {
   %0 = "velk.dyn_queue_ref_element"(%q, %i) : (!velk.queue<i32, 0>, !velk.i32) -> !velk.ref<i32>
   return
 }
+
+// -----
+
+func.func @resize_other_element(%q: !velk.queue<i32, 0>) {
+  // expected-error @below {{'velk.queue.resize' op Queue element type doesn't match input element type}}
+  %0 = velk.queue.resize %q : <i32, 0> -> <i8, 0>
+  return
+}
+
+// -----
+
+// One element is read from one index: two values fail even when they are
+// equal constants.
+func.func @extract_one_element_two_indices(%q: !velk.queue<i32, 0>) {
+  %i = velk.constant 1 : i32
+  %j = velk.constant 1 : i32
+  // expected-error @below {{'velk.dyn_queue_extract' op reading one element requires the same value as lower and upper index}}
+  %0 = velk.dyn_queue_extract %q from %i to %j : <i32, 0>, i32 -> i32
+  return
+}
