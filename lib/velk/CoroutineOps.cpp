@@ -240,13 +240,16 @@ ParseResult DPIFuncOp::parse(OpAsmParser &parser, OperationState &result) {
       return parser.emitError(directionLoc,
                               "expected DPI argument direction keyword");
 
-    // In and inout arguments are named like the values passed in.
+    // In and inout arguments are named like the values passed in; a name
+    // that cannot follow "%" is a quoted string.
     std::string argName;
     if (takesInput(*direction)) {
       OpAsmParser::UnresolvedOperand operand;
-      if (parser.parseOperand(operand, /*allowResultNumber=*/false))
-        return failure();
-      argName = operand.name.drop_front().str();
+      if (failed(parser.parseOptionalString(&argName))) {
+        if (parser.parseOperand(operand, /*allowResultNumber=*/false))
+          return failure();
+        argName = operand.name.drop_front().str();
+      }
     } else if (parser.parseKeywordOrString(&argName)) {
       return failure();
     }
@@ -313,11 +316,10 @@ void DPIFuncOp::print(OpAsmPrinter &printer) {
         index < names.size() ? dyn_cast<StringAttr>(names[index]) : nullptr;
     StringRef text = name ? name.getValue() : "";
     if (direction && takesInput(*direction)) {
-      printer << '%';
       if (isSSASuffixId(text))
-        printer << text;
+        printer << '%' << text;
       else
-        printer.printKeywordOrString(text);
+        printer.printString(text);
     } else {
       printer.printKeywordOrString(text);
     }

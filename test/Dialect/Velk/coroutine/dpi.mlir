@@ -18,6 +18,13 @@ velk.func.dpi public @only_return(return r : i32)
 // CHECK-LABEL: velk.func.dpi nested @names(in %0 : i1, inout %a-b : i1, in %$x.y_1 : i1, out "0" : i1, out "a-b" : i1, return "" : i1)
 velk.func.dpi nested @names(in %0 : i1, inout %a-b : i1, in %$x.y_1 : i1, out "0" : i1, out "a-b" : i1, return "" : i1)
 
+// An input name that cannot follow "%" (empty, spaced, not ASCII) is a quoted
+// string.
+// CHECK-LABEL: velk.func.dpi @quoted(in "" : i1, inout "a b" : i1, in "\FF-b" : i1, in %c : i1)
+velk.func.dpi @quoted(in "" : i1, inout "a b" : i1, in "\FF-b" : i1, in %c : i1)
+// CHECK-LABEL: velk.func.dpi @spaced(in "a b" : i32)
+"velk.func.dpi"() <{sym_name = "spaced", function_type = (i32) -> (), dpi_arg_dirs = [0 : i32], dpi_arg_names = ["a b"]}> ({}) : () -> ()
+
 // verilogName and discardable attributes stand in the dictionary.
 // CHECK-LABEL: velk.func.dpi @renamed(in %x : !velk.l8) attributes {velk.tag, verilogName = "c_renamed"}
 velk.func.dpi @renamed(in %x : !velk.l8) attributes {verilogName = "c_renamed", velk.tag}
