@@ -223,6 +223,15 @@ def is_ours(function, location, source):
     return relative[0] in ("lib", "include") or "include" in relative[1:2]
 
 
+def only_reads_properties(stack, ours):
+    """Whether our frames are only generated `readProperties` calls into
+    MLIR's bytecode reader, which failed below them: a fault of the reader."""
+    if not all("::readProperties(" in f[0] for f in ours):
+        return False
+    innermost = next(f for f in stack if is_library(f[0]) or f in ours)
+    return innermost not in ours
+
+
 def triage(fuzzer, artifacts, source, timeout):
     """Reruns every new artifact; files it under ours/ or mlir/ (or gone/
     when it no longer fails) with its report, and returns lines of a
@@ -247,6 +256,8 @@ def triage(fuzzer, artifacts, source, timeout):
                   (e.stderr or b"").decode(errors="replace") + "\n(hung)\n"
         stack = frames(log)
         ours = [f for f in stack if is_ours(f[0], f[1], source)]
+        if ours and only_reads_properties(stack, ours):
+            ours = []
         if code == 0:
             verdict, where = "gone", "no longer fails"
         elif "velk fuzz finding" in log:
