@@ -48,7 +48,9 @@ def LoadedMethodType : Type<CPred<"::llvm::isa<::mlir::FunctionType>($_self)">,
 //===----------------------------------------------------------------------===//
 
 def Velk_ClassDeclOp : Velk_Op<"class.classdecl", [
-    Symbol, SymbolTable, IsolatedFromAbove, SingleBlock, NoTerminator]> {
+    Symbol, SymbolTable, IsolatedFromAbove, SingleBlock, NoTerminator,
+    NonEmptySymbolName<>, NoEmptySymbolIn<"base">,
+    NoEmptySymbolIn<"implementedInterfaces">]> {
   let summary = "A class declaration";
   let description = [{
     Declares a class: its name, the class it extends, the interface classes
@@ -85,8 +87,9 @@ def Velk_ClassDeclOp : Velk_Op<"class.classdecl", [
 }
 
 // A member of a class body.
-class Velk_ClassMemberOp<string mnemonic>
-    : Velk_Op<"class." # mnemonic, [HasParent<"ClassDeclOp">, Symbol]>;
+class Velk_ClassMemberOp<string mnemonic, list<Trait> traits = []>
+    : Velk_Op<"class." # mnemonic, !listconcat([
+        HasParent<"ClassDeclOp">, Symbol, NonEmptySymbolName<>], traits)>;
 
 def Velk_ClassPropertyDeclOp : Velk_ClassMemberOp<"propertydecl"> {
   let summary = "A property of a class";
@@ -113,7 +116,8 @@ def Velk_ClassPropertyDeclOp : Velk_ClassMemberOp<"propertydecl"> {
   }];
 }
 
-def Velk_ClassMethodDeclOp : Velk_ClassMemberOp<"methoddecl"> {
+def Velk_ClassMethodDeclOp
+    : Velk_ClassMemberOp<"methoddecl", [NoEmptySymbolIn<"impl">]> {
   let summary = "A method of a class";
   let description = [{
     Declares a method by name and signature, optionally naming the function
@@ -207,7 +211,8 @@ def Velk_ClassPropertyRefOp : Velk_Op<"class.property_ref", [
 // and several tables may carry the same one.
 def Velk_VTableOp : Velk_Op<"vtable", [
     SingleBlock, NoTerminator, IsolatedFromAbove,
-    DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
+    DeclareOpInterfaceMethods<SymbolUserOpInterface>,
+    NoEmptySymbolIn<"sym_name">]> {
   let summary = "A virtual table of a class";
   let description = [{
     The root of `sym_name` names a class declaration. The body holds entries
@@ -233,7 +238,8 @@ def Velk_VTableOp : Velk_Op<"vtable", [
 }
 
 def Velk_VTableEntryOp : Velk_Op<"vtable_entry", [
-    DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
+    DeclareOpInterfaceMethods<SymbolUserOpInterface>,
+    NonEmptySymbolName<"name">]> {
   let summary = "One method slot of a virtual table";
   let description = [{
     Names the `func.func` that implements the method `name` for the classes
@@ -253,7 +259,8 @@ def Velk_VTableEntryOp : Velk_Op<"vtable_entry", [
 }
 
 def Velk_VTableLoadMethodOp : Velk_Op<"vtable.load_method", [
-    Pure, DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
+    Pure, DeclareOpInterfaceMethods<SymbolUserOpInterface>,
+    NoEmptyScopeIn<"methodSym">]> {
   let summary = "Loads a method of an object's class";
   let description = [{
     Yields the method that the leaf of `methodSym` names, declared in the

@@ -115,4 +115,26 @@ def TwoValuedIntType : VelkTypeConstraint<
 def FunctionTypeAttr : TypeAttrOf<FunctionType>;
 def SingleBlockRegion : SizedRegion<1>;
 
+// `@name` cannot spell the empty name: MLIR prints a placeholder for it that
+// no parser reads back, so an empty symbol never verifies. The tests run after
+// the attributes' own, whose messages stand for an attribute of the wrong kind.
+// The reference helpers live in lib/velk/VelkVerifiers.h.
+
+// The symbol an operation defines, `sym_name` unless named otherwise.
+class NonEmptySymbolName<string attr = "sym_name">
+    : PredOpTrait<"the symbol name is not empty",
+                  CPred<"!$" # attr # ".empty()">>;
+
+// Every part of a reference, or of each reference of a list, where the
+// operation does not resolve every part; an absent attribute passes.
+class NoEmptySymbolIn<string attr>
+    : PredOpTrait<"no symbol in '" # attr # "' is empty",
+                  CPred<"!::orvane::velk::hasEmptySymbol($" # attr # ")">>;
+
+// Every part of a reference but its leaf, which the operation's own check
+// judges once the reference's scope is known.
+class NoEmptyScopeIn<string attr>
+    : PredOpTrait<"no scope in '" # attr # "' is empty",
+                  CPred<"!::orvane::velk::hasEmptyScope($" # attr # ")">>;
+
 #endif // VELK_CONSTRAINTS_TD

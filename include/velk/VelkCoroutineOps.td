@@ -59,7 +59,8 @@ class Velk_SymbolCallOp<string mnemonic, list<Trait> traits = []>
 
 def Velk_CoroutineOp : Velk_Op<"coroutine", [
     IsolatedFromAbove, FunctionOpInterface,
-    DeclareOpInterfaceMethods<RegionKindInterface>, RecursiveMemoryEffects
+    DeclareOpInterfaceMethods<RegionKindInterface>, RecursiveMemoryEffects,
+    NonEmptySymbolName<>
   ]> {
   let summary = "A coroutine: a task or function that may suspend";
   let description = [{
@@ -213,7 +214,8 @@ def Velk_WaitForkOp : Velk_Op<"wait_fork"> {
 //===----------------------------------------------------------------------===//
 
 def Velk_DPIFuncOp : Velk_Op<"func.dpi", [
-    IsolatedFromAbove, Symbol, OpAsmOpInterface, FunctionOpInterface
+    IsolatedFromAbove, Symbol, OpAsmOpInterface, FunctionOpInterface,
+    NonEmptySymbolName<>
   ]> {
   let summary = "Declares a foreign (DPI import) function";
   let description = [{

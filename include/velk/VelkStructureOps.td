@@ -49,7 +49,8 @@ def Velk_ProcedureOp : Velk_Op<"procedure", [
 //===----------------------------------------------------------------------===//
 
 def Velk_GlobalVariableOp : Velk_Op<"global_variable", [
-    NoRegionArguments, SingleBlock, IsolatedFromAbove, Symbol]> {
+    NoRegionArguments, SingleBlock, IsolatedFromAbove, Symbol,
+    NonEmptySymbolName<>]> {
   let summary = "Global variable";
   let description = [{
     Storage outside every module, named by a symbol. The optional initializer
@@ -97,7 +98,7 @@ def Velk_GetGlobalVariableOp : Velk_Op<"get_global_variable", [
 
 def Velk_SVModuleOp : Velk_Op<"module", [
     SingleBlockImplicitTerminator<"OutputOp">, IsolatedFromAbove,
-    RegionKindInterface, HasOnlyGraphRegion, Symbol,
+    RegionKindInterface, HasOnlyGraphRegion, Symbol, NonEmptySymbolName<>,
     DeclareOpInterfaceMethods<OpAsmOpInterface,
                               ["getAsmBlockArgumentNames"]>]> {
   let summary = "A hardware module";

@@ -8,6 +8,7 @@
 #include "velk/VelkOps.h"
 #include "VelkInference.h"
 #include "VelkOpSyntax.h"
+#include "VelkVerifiers.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"

@@ -3,9 +3,12 @@
 #ifndef VELK_LIB_VELKVERIFIERS_H
 #define VELK_LIB_VELKVERIFIERS_H
 
+#include "mlir/IR/BuiltinAttributes.h"
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/Operation.h"
 #include "mlir/IR/TypeRange.h"
+
+#include <optional>
 
 namespace orvane {
 namespace velk {
@@ -85,6 +88,42 @@ inline mlir::LogicalResult verifyAgainstSignature(
                                         countWording)))
     return mlir::failure();
   return verifySignatureTypes(op, actual, expected, typeWording);
+}
+
+/// Whether `root` or one of `nested` is the empty name, which prints as text
+/// that no parser reads back.
+inline bool hasEmptySymbol(mlir::StringAttr root,
+                           llvm::ArrayRef<mlir::FlatSymbolRefAttr> nested) {
+  return root.empty() || llvm::any_of(nested, [](mlir::FlatSymbolRefAttr part) {
+           return part.getValue().empty();
+         });
+}
+
+/// Whether a part of `ref` is empty; a null reference has none.
+inline bool hasEmptySymbol(mlir::SymbolRefAttr ref) {
+  return ref &&
+         hasEmptySymbol(ref.getRootReference(), ref.getNestedReferences());
+}
+
+/// The same for each reference of a list of references.
+inline bool hasEmptySymbol(mlir::ArrayAttr refs) {
+  return refs && llvm::any_of(refs.getAsRange<mlir::SymbolRefAttr>(),
+                              [](mlir::SymbolRefAttr ref) {
+                                return hasEmptySymbol(ref);
+                              });
+}
+
+/// The same for an optional attribute; an absent one has none.
+template <typename AttrT>
+inline bool hasEmptySymbol(std::optional<AttrT> attr) {
+  return attr && hasEmptySymbol(*attr);
+}
+
+/// Whether a part of `ref` other than its leaf is empty.
+inline bool hasEmptyScope(mlir::SymbolRefAttr ref) {
+  return ref && !ref.getNestedReferences().empty() &&
+         hasEmptySymbol(ref.getRootReference(),
+                        ref.getNestedReferences().drop_back());
 }
 
 } // namespace velk
