@@ -82,6 +82,9 @@ def ClassHandleType : VelkType<"ClassHandle"> {
   }];
   let parameters = (ins "::mlir::SymbolRefAttr":$classSym);
   let assemblyFormat = "`<` $classSym `>`";
+  // An empty name in the reference would print as text that does not read
+  // back. A null reference, which only builders make, passes.
+  let genVerifyDecl = 1;
 }
 
 def TimeType : VelkPackedType<"Time"> {

@@ -2,6 +2,7 @@
 
 #include "velk/VelkTypes.h"
 #include "DialectSyntax.h"
+#include "VelkVerifiers.h"
 #include "velk/VelkDialect.h"
 
 #include "mlir/IR/Builders.h"
@@ -224,6 +225,18 @@ bool orvane::velk::isIntType(Type type, unsigned width, Domain domain) {
 bool orvane::velk::isRealType(Type type, unsigned width) {
   auto realType = llvm::dyn_cast<RealType>(type);
   return realType && getRealBits(realType) == width;
+}
+
+//===----------------------------------------------------------------------===//
+// Class handles
+//===----------------------------------------------------------------------===//
+
+LogicalResult
+ClassHandleType::verify(function_ref<InFlightDiagnostic()> emitError,
+                        SymbolRefAttr classSym) {
+  if (hasEmptySymbol(classSym))
+    return emitError() << "class symbol must not contain an empty name";
+  return success();
 }
 
 //===----------------------------------------------------------------------===//

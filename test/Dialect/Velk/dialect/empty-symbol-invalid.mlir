@@ -131,3 +131,13 @@ func.func @f(%c: !velk.class<@C>) {
   return
 }
 
+// -----
+
+// A class handle type names its class without resolving it.
+// expected-error @+1 {{class symbol must not contain an empty name}}
+func.func private @f(!velk.class<@pkg::@"">)
+
+// -----
+
+// expected-error @+1 {{class symbol must not contain an empty name}}
+func.func private @f(!velk.class<@"">)
