@@ -103,6 +103,18 @@ def TwoValuedIntType : VelkTypeConstraint<
     "two-valued integer type", "IntType">;
 
 //===----------------------------------------------------------------------===//
+// Type relations
+//===----------------------------------------------------------------------===//
+
+// The one-bit result in the domain of `operand`. The transform takes any type,
+// since inference may see an operand that is not an integer.
+class SingleBitOfDomain<string operand>
+    : TypesMatchWith<"result is single bit matching input domain", operand,
+                     "result",
+                     "::orvane::velk::IntType::get($_self.getContext(), 1, "
+                     "::orvane::velk::getDomain($_self))">;
+
+//===----------------------------------------------------------------------===//
 // Attribute and region tests
 //===----------------------------------------------------------------------===//
 

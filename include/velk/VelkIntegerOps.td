@@ -18,29 +18,22 @@ include "mlir/Interfaces/SideEffectInterfaces.td"
 // Families
 //===----------------------------------------------------------------------===//
 
-// The one-bit result in the domain of `operand`. The transform takes any type,
-// since inference may see an operand that is not an integer.
-class SingleBitOfDomain<string operand>
-    : TypesMatchWith<"result is single bit matching input domain", operand,
-                     "result",
-                     "::orvane::velk::IntType::get($_self.getContext(), 1, "
-                     "::orvane::velk::getDomain($_self))">;
-
-// Two operands and a result of one integer type. `traits` come first so that
-// the commutative trait precedes purity.
-class Velk_BinaryOp<string mnemonic, list<Trait> traits = []>
+// Two operands and a result of one integer type, or of one `type`. `traits`
+// come first so that the commutative trait precedes purity.
+class Velk_BinaryOp<string mnemonic, list<Trait> traits = [],
+                    TypeConstraint type = SimpleBitVectorTypeNoArticle>
     : Velk_Op<mnemonic, traits # [Pure, SameOperandsAndResultType]> {
-  let arguments = (ins SimpleBitVectorTypeNoArticle:$lhs,
-                       SimpleBitVectorTypeNoArticle:$rhs);
-  let results = (outs SimpleBitVectorTypeNoArticle:$result);
+  let arguments = (ins type:$lhs, type:$rhs);
+  let results = (outs type:$result);
   let assemblyFormat = "$lhs `,` $rhs attr-dict `:` type($result)";
 }
 
-// One operand and a result of the same integer type.
-class Velk_UnaryOp<string mnemonic>
+// One operand and a result of the same integer type, or of one `type`.
+class Velk_UnaryOp<string mnemonic,
+                   TypeConstraint type = SimpleBitVectorTypeNoArticle>
     : Velk_Op<mnemonic, [Pure, SameOperandsAndResultType]> {
-  let arguments = (ins SimpleBitVectorTypeNoArticle:$input);
-  let results = (outs SimpleBitVectorTypeNoArticle:$result);
+  let arguments = (ins type:$input);
+  let results = (outs type:$result);
   let assemblyFormat = "$input attr-dict `:` type($input)";
 }
 
@@ -57,12 +50,13 @@ class Velk_ShiftOp<string mnemonic>
 }
 
 // Comparisons whose one-bit result carries the operands' domain.
-class Velk_CompareOp<string mnemonic, list<Trait> traits = []>
+class Velk_CompareOp<string mnemonic, list<Trait> traits = [],
+                     TypeConstraint operandType = SimpleBitVectorTypeNoArticle,
+                     TypeConstraint resultType = SingleBitType>
     : Velk_Op<mnemonic, [Pure] # traits # [SameTypeOperands,
                                            SingleBitOfDomain<"lhs">]> {
-  let arguments = (ins SimpleBitVectorTypeNoArticle:$lhs,
-                       SimpleBitVectorTypeNoArticle:$rhs);
-  let results = (outs SingleBitType:$result);
+  let arguments = (ins operandType:$lhs, operandType:$rhs);
+  let results = (outs resultType:$result);
   let assemblyFormat =
       "$lhs `,` $rhs attr-dict `:` type($lhs) `->` type($result)";
 }

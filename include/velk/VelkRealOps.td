@@ -11,6 +11,7 @@
 
 include "velk/VelkOpBase.td"
 include "velk/VelkConstraints.td"
+include "velk/VelkIntegerOps.td"
 include "mlir/Interfaces/InferTypeOpInterface.td"
 include "mlir/Interfaces/SideEffectInterfaces.td"
 
@@ -55,23 +56,13 @@ def TwoValuedI64 : VelkTypeConstraint<
 // Two operands and a result of one real type. Not commutative: nothing
 // reorders real arithmetic.
 class Velk_RealBinaryOp<string mnemonic>
-    : Velk_Op<mnemonic, [Pure, SameOperandsAndResultType]> {
-  let arguments = (ins AnyRealType:$lhs, AnyRealType:$rhs);
-  let results = (outs AnyRealType:$result);
-  let assemblyFormat = "$lhs `,` $rhs attr-dict `:` type($result)";
-}
+    : Velk_BinaryOp<mnemonic, [], AnyRealType>;
 
 // Comparisons of two reals of one type. The result is always `i1`: the
 // buildable result type infers it whatever the operands, and the domain
 // relation, which asks the same of a real `lhs`, never fires after it.
 class Velk_RealCompareOp<string mnemonic, list<Trait> traits = []>
-    : Velk_Op<mnemonic, [Pure] # traits # [SameTypeOperands,
-                                           SingleBitOfDomain<"lhs">]> {
-  let arguments = (ins AnyRealType:$lhs, AnyRealType:$rhs);
-  let results = (outs BitType:$result);
-  let assemblyFormat =
-      "$lhs `,` $rhs attr-dict `:` type($lhs) `->` type($result)";
-}
+    : Velk_CompareOp<mnemonic, traits, AnyRealType, BitType>;
 
 // A value converted to a type the text writes; nothing is inferred.
 class Velk_RealConversionOp<string mnemonic, TypeConstraint inputType,
@@ -196,7 +187,7 @@ def Velk_PowRealOp : Velk_RealBinaryOp<"fpow"> {
   }];
 }
 
-def Velk_NegRealOp : Velk_Op<"fneg", [Pure, SameOperandsAndResultType]> {
+def Velk_NegRealOp : Velk_UnaryOp<"fneg", AnyRealType> {
   let summary = "Real negation";
   let description = [{
     The operand with its sign flipped, of the operand's type.
@@ -205,9 +196,6 @@ def Velk_NegRealOp : Velk_Op<"fneg", [Pure, SameOperandsAndResultType]> {
     %r = velk.fneg %a : f64
     ```
   }];
-  let arguments = (ins AnyRealType:$input);
-  let results = (outs AnyRealType:$result);
-  let assemblyFormat = "$input attr-dict `:` type($input)";
 }
 
 //===----------------------------------------------------------------------===//
