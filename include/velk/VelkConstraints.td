@@ -19,6 +19,17 @@ class VelkTypeConstraint<Pred predicate, string summary, string cppClass>
 class IsIntType<string args>
     : CPred<"::orvane::velk::isIntType($_self, " # args # ")">;
 
+// An integer of one width and domain (`TwoValued` or `FourValued`).
+// Buildable, so a result of this type infers and an unwritten operand type
+// resolves.
+class FixedIntType<int width, string domain>
+    : VelkTypeConstraint<
+          IsIntType<width # ", ::orvane::velk::Domain::" # domain>,
+          width # "-bit " # !if(!eq(domain, "TwoValued"), "two", "four")
+              # "-valued integer type", "IntType">,
+      BuildableType<"::orvane::velk::IntType::get($_builder.getContext(), "
+                    # width # ", ::orvane::velk::Domain::" # domain # ")">;
+
 //===----------------------------------------------------------------------===//
 // Type tests
 //===----------------------------------------------------------------------===//
@@ -51,12 +62,7 @@ def AnyUnpackedType : VelkTypeConstraint<
     CPred<"::llvm::isa<::orvane::velk::UnpackedType>($_self)">,
     "unpacked type", "UnpackedType">;
 
-// Buildable, so a fixed `i32` result infers and an unwritten operand resolves.
-def TwoValuedI32 : VelkTypeConstraint<
-    IsIntType<"32, ::orvane::velk::Domain::TwoValued">,
-    "32-bit two-valued integer type", "IntType">,
-    BuildableType<"::orvane::velk::IntType::get($_builder.getContext(), 32, "
-                  "::orvane::velk::Domain::TwoValued)">;
+def TwoValuedI32 : FixedIntType<32, "TwoValued">;
 
 // Any reference. The sentence is empty on purpose: messages read
 // "must be , but got".

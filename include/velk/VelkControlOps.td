@@ -60,11 +60,7 @@ def Velk_UnreachableOp : Velk_ProcedureTerminatorOp<"unreachable"> {
 //===----------------------------------------------------------------------===//
 
 // The integer a time value converts to and from: `l64`.
-def FourValuedI64 : VelkTypeConstraint<
-    IsIntType<"64, ::orvane::velk::Domain::FourValued">,
-    "64-bit four-valued integer type", "IntType">,
-    BuildableType<"::orvane::velk::IntType::get($_builder.getContext(), 64, "
-                  "::orvane::velk::Domain::FourValued)">;
+def FourValuedI64 : FixedIntType<64, "FourValued">;
 
 // A count of femtoseconds. The getter reads the low 64 bits, so that an
 // unverified attribute of another width cannot trip it.

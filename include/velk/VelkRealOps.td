@@ -43,11 +43,7 @@ def RealF32 : VelkTypeConstraint<
     BuildableType<"::orvane::velk::RealType::get($_builder.getContext(), "
                   "::orvane::velk::RealWidth::f32)">;
 
-def TwoValuedI64 : VelkTypeConstraint<
-    IsIntType<"64, ::orvane::velk::Domain::TwoValued">,
-    "64-bit two-valued integer type", "IntType">,
-    BuildableType<"::orvane::velk::IntType::get($_builder.getContext(), 64, "
-                  "::orvane::velk::Domain::TwoValued)">;
+def TwoValuedI64 : FixedIntType<64, "TwoValued">;
 
 //===----------------------------------------------------------------------===//
 // Families

@@ -14,19 +14,11 @@ include "mlir/Interfaces/SideEffectInterfaces.td"
 //===----------------------------------------------------------------------===//
 
 // A character.
-def TwoValuedI8 : VelkTypeConstraint<
-    IsIntType<"8, ::orvane::velk::Domain::TwoValued">,
-    "8-bit two-valued integer type", "IntType">,
-    BuildableType<"::orvane::velk::IntType::get($_builder.getContext(), 8, "
-                  "::orvane::velk::Domain::TwoValued)">;
+def TwoValuedI8 : FixedIntType<8, "TwoValued">;
 
 // The SystemVerilog `integer` that atoi and its kin yield and itoa and its
 // kin take.
-def FourValuedI32 : VelkTypeConstraint<
-    IsIntType<"32, ::orvane::velk::Domain::FourValued">,
-    "32-bit four-valued integer type", "IntType">,
-    BuildableType<"::orvane::velk::IntType::get($_builder.getContext(), 32, "
-                  "::orvane::velk::Domain::FourValued)">;
+def FourValuedI32 : FixedIntType<32, "FourValued">;
 
 // String storage that the in-place updates write; of class `RefType`, so
 // formats write its body alone (`<string>`).
