@@ -30,12 +30,8 @@ def AnyStructType : VelkTypeConstraint<
           "::orvane::velk::UnpackedStructType>($_self)">,
     "packed or unpacked struct type", "UnpackedType">;
 
-def AnyStructRefType : VelkTypeConstraint<
-    And<[CPred<"::llvm::isa<::orvane::velk::RefType>($_self)">,
-         CPred<"::llvm::isa<::orvane::velk::StructType, "
-               "::orvane::velk::UnpackedStructType>(::llvm::cast<"
-               "::orvane::velk::RefType>($_self).getNestedType())">]>,
-    "ref of packed or unpacked struct type", "RefType">;
+def AnyStructRefType : VelkRefOf<AnyStructType.predicate,
+                                 "ref of packed or unpacked struct type">;
 
 def AnyStaticArrayType : VelkTypeConstraint<
     CPred<"::llvm::isa<::orvane::velk::ArrayType, "

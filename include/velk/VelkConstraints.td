@@ -19,6 +19,22 @@ class VelkTypeConstraint<Pred predicate, string summary, string cppClass>
 class IsIntType<string args>
     : CPred<"::orvane::velk::isIntType($_self, " # args # ")">;
 
+class IsVelkType<string cppClass>
+    : CPred<"::llvm::isa<::orvane::velk::" # cppClass # ">($_self)">;
+
+// The nested type of a reference.
+defvar NestedTypeOfRef =
+    "::llvm::cast<::orvane::velk::RefType>($_self).getNestedType()";
+
+// A reference whose nested type passes `nested`.
+class VelkRefOf<Pred nested, string summary> : VelkTypeConstraint<
+    And<[IsVelkType<"RefType">, SubstLeaves<"$_self", NestedTypeOfRef, nested>]>,
+    summary, "RefType">;
+
+// A reference whose nested type is of class `nestedClass`.
+class VelkRefTo<string nestedClass, string summary>
+    : VelkRefOf<IsVelkType<nestedClass>, summary>;
+
 // An integer of one width and domain (`TwoValued` or `FourValued`).
 // Buildable, so a result of this type infers and an unwritten operand type
 // resolves.

@@ -20,16 +20,6 @@ include "mlir/Interfaces/SideEffectInterfaces.td"
 // Type tests of this group
 //===----------------------------------------------------------------------===//
 
-class IsVelkType<string cppClass>
-    : CPred<"::llvm::isa<::orvane::velk::" # cppClass # ">($_self)">;
-
-// A reference whose nested type is of class `nestedClass`.
-class VelkRefTo<string nestedClass, string summary> : VelkTypeConstraint<
-    And<[IsVelkType<"RefType">,
-         CPred<"::llvm::isa<::orvane::velk::" # nestedClass # ">(::llvm::cast<"
-               "::orvane::velk::RefType>($_self).getNestedType())">]>,
-    summary, "RefType">;
-
 def AnyQueueType
     : VelkTypeConstraint<IsVelkType<"QueueType">, "a queue type", "QueueType">;
 def AnyUnpackedArrayType : VelkTypeConstraint<IsVelkType<"UnpackedArrayType">,
@@ -51,11 +41,11 @@ def AnyVoidType : VelkTypeConstraint<IsVelkType<"VoidType">,
 
 // Type transformers over `$_self`, a type that passed the operand's test.
 defvar ElementOfReferred =
-    "::llvm::cast<::orvane::velk::ArrayLikeTypeInterface>(::llvm::cast<"
-    "::orvane::velk::RefType>($_self).getNestedType()).getElementType()";
+    !strconcat("::llvm::cast<::orvane::velk::ArrayLikeTypeInterface>(",
+               NestedTypeOfRef, ").getElementType()");
 defvar IndexOfReferred =
-    "::llvm::cast<::orvane::velk::AssocArrayType>(::llvm::cast<"
-    "::orvane::velk::RefType>($_self).getNestedType()).getIndexType()";
+    !strconcat("::llvm::cast<::orvane::velk::AssocArrayType>(",
+               NestedTypeOfRef, ").getIndexType()");
 
 //===----------------------------------------------------------------------===//
 // Queue storage

@@ -301,15 +301,10 @@ def Velk_PlusArgsValueBIOp : Velk_SystemTaskOp<"plusargs_value", [
 }
 
 // The seed of a random range: storage of a 32-bit two-valued integer.
-def TwoValuedI32RefType : VelkTypeConstraint<
-    And<[CPred<"::llvm::isa<::orvane::velk::RefType>($_self)">,
-         CPred<"::orvane::velk::isIntType(::llvm::cast<"
-               "::orvane::velk::RefType>($_self).getNestedType(), 32, "
-               "::orvane::velk::Domain::TwoValued)">]>,
-    "ref of 32-bit two-valued integer type", "RefType">,
-    BuildableType<"::orvane::velk::RefType::get(::orvane::velk::IntType::get("
-                  "$_builder.getContext(), 32, "
-                  "::orvane::velk::Domain::TwoValued))">;
+def TwoValuedI32RefType
+    : VelkRefOf<TwoValuedI32.predicate, "ref of 32-bit two-valued integer type">,
+      BuildableType<!strconcat("::orvane::velk::RefType::get(",
+                               TwoValuedI32.builderCall, ")")>;
 
 def Velk_UrandomRangeBIOp : Velk_SystemTaskOp<"urandom_range"> {
   let summary = "A random number in a range, `$urandom_range`";

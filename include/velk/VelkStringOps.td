@@ -22,11 +22,8 @@ def FourValuedI32 : FixedIntType<32, "FourValued">;
 
 // String storage that the in-place updates write; of class `RefType`, so
 // formats write its body alone (`<string>`).
-def StringRefType : VelkTypeConstraint<
-    And<[CPred<"::llvm::isa<::orvane::velk::RefType>($_self)">,
-         CPred<"::llvm::isa<::orvane::velk::StringType>(::llvm::cast<"
-               "::orvane::velk::RefType>($_self).getNestedType())">]>,
-    "ref of the SystemVerilog `string` type", "RefType">;
+def StringRefType
+    : VelkRefTo<"StringType", "ref of the SystemVerilog `string` type">;
 
 //===----------------------------------------------------------------------===//
 // Constants and concatenation

@@ -187,10 +187,6 @@ def Velk_InstanceOp : Velk_Op<"instance", [
 // Storage declarations and named copies
 //===----------------------------------------------------------------------===//
 
-// The nested type of a reference.
-defvar NestedTypeOfRef =
-    "::llvm::cast<::orvane::velk::RefType>($_self).getNestedType()";
-
 def Velk_VariableOp : Velk_Op<"variable", [
     DeclareOpInterfaceMethods<DestructurableAllocationOpInterface>,
     DeclareOpInterfaceMethods<PromotableAllocationOpInterface>,
