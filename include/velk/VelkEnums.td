@@ -12,10 +12,14 @@
 
 include "mlir/IR/EnumAttr.td"
 
-// A 32-bit enumeration in the dialect's namespace. Used as an operation
-// attribute it is an integer attribute written as its case keyword.
+// A 32-bit or 64-bit enumeration in the dialect's namespace. Used as an
+// operation attribute it is an integer attribute written as its case keyword.
 class Velk_I32Enum<string name, string summary, list<I32EnumAttrCase> cases>
     : I32EnumAttr<name, summary, cases> {
+  let cppNamespace = "::orvane::velk";
+}
+class Velk_I64Enum<string name, string summary, list<I64EnumAttrCase> cases>
+    : I64EnumAttr<name, summary, cases> {
   let cppNamespace = "::orvane::velk";
 }
 
@@ -95,16 +99,14 @@ def DeferAssert : Velk_I32Enum<"DeferAssert", "assertion deferring mode", [
 
 // A 64-bit enumeration whose enumerators are its keywords. It has no
 // summary, so its constraint's sentence lists the allowed numbers.
-def StringCmpPredicate : I64EnumAttr<"StringCmpPredicate", "", [
+def StringCmpPredicate : Velk_I64Enum<"StringCmpPredicate", "", [
     I64EnumAttrCase<"eq", 0>,
     I64EnumAttrCase<"ne", 1>,
     I64EnumAttrCase<"lt", 2>,
     I64EnumAttrCase<"le", 3>,
     I64EnumAttrCase<"gt", 4>,
     I64EnumAttrCase<"ge", 5>
-  ]> {
-  let cppNamespace = "::orvane::velk";
-}
+  ]>;
 
 //===----------------------------------------------------------------------===//
 // Format strings and system tasks
@@ -156,12 +158,10 @@ def FOpenMode : Velk_I32Enum<"FOpenMode", "File open mode", [
 
 // Stored as a 64-bit integer. With no summary ODS describes the
 // attribute by its cases: "allowed 64-bit signless integer cases: 0, 1".
-def UArrayCmpPredicate : I64EnumAttr<"UArrayCmpPredicate", "", [
+def UArrayCmpPredicate : Velk_I64Enum<"UArrayCmpPredicate", "", [
     I64EnumAttrCase<"Eq", 0, "eq">,
     I64EnumAttrCase<"Ne", 1, "ne">
-  ]> {
-  let cppNamespace = "::orvane::velk";
-}
+  ]>;
 
 //===----------------------------------------------------------------------===//
 // Fork/join and foreign calls
