@@ -28,7 +28,8 @@ defvar NestedTypeOfRef =
 
 // A reference whose nested type passes `nested`.
 class VelkRefOf<Pred nested, string summary> : VelkTypeConstraint<
-    And<[IsVelkType<"RefType">, SubstLeaves<"$_self", NestedTypeOfRef, nested>]>,
+    And<[IsVelkType<"RefType">,
+         SubstLeaves<"$_self", NestedTypeOfRef, nested>]>,
     summary, "RefType">;
 
 // A reference whose nested type is of class `nestedClass`.

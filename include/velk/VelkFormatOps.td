@@ -302,7 +302,8 @@ def Velk_PlusArgsValueBIOp : Velk_SystemTaskOp<"plusargs_value", [
 
 // The seed of a random range: storage of a 32-bit two-valued integer.
 def TwoValuedI32RefType
-    : VelkRefOf<TwoValuedI32.predicate, "ref of 32-bit two-valued integer type">,
+    : VelkRefOf<TwoValuedI32.predicate,
+                "ref of 32-bit two-valued integer type">,
       BuildableType<!strconcat("::orvane::velk::RefType::get(",
                                TwoValuedI32.builderCall, ")")>;
 
