@@ -263,7 +263,8 @@ def Velk_ConcatRefOp : Velk_ConcatenationOp<"concat_ref", AnyRefType,
   }];
 }
 
-def Velk_ReplicateOp : Velk_Op<"replicate", [Pure]> {
+def Velk_ReplicateOp : Velk_WrittenConversionOp<"replicate",
+    SimpleBitVectorTypeWithArticle, SimpleBitVectorTypeWithArticle> {
   let summary = "repeat a simple bit vector";
   let description = [{
     The creator states the result; nothing relates it to the operand.
@@ -272,9 +273,6 @@ def Velk_ReplicateOp : Velk_Op<"replicate", [Pure]> {
     %r = velk.replicate %a : l4 -> l8
     ```
   }];
-  let arguments = (ins SimpleBitVectorTypeWithArticle:$input);
-  let results = (outs SimpleBitVectorTypeWithArticle:$result);
-  let assemblyFormat = "$input attr-dict `:` type($input) `->` type($result)";
 }
 
 //===----------------------------------------------------------------------===//
@@ -343,7 +341,8 @@ def Velk_DynExtractRefOp : Velk_DynamicExtractionOp<"dyn_extract_ref",
 // Domain and width conversions
 //===----------------------------------------------------------------------===//
 
-def Velk_ConversionOp : Velk_Op<"conversion", [Pure]> {
+def Velk_ConversionOp
+    : Velk_WrittenConversionOp<"conversion", NonTokenType, NonTokenType> {
   let summary = "convert a value to another type";
   let description = [{
     Any two types but tokens; consumers give the conversion its meaning.
@@ -353,16 +352,14 @@ def Velk_ConversionOp : Velk_Op<"conversion", [Pure]> {
     %r = velk.conversion %v : !velk.l8 -> !velk.i8
     ```
   }];
-  let arguments = (ins NonTokenType:$input);
-  let results = (outs NonTokenType:$result);
-  let assemblyFormat = "$input attr-dict `:` type($input) `->` type($result)";
   let hasFolder = 1;
 }
 
 // Changes the width of a simple bit vector and keeps its domain.
 class Velk_WidthConversionOp<string mnemonic, string comparison,
                              string relation>
-    : Velk_Op<mnemonic, [Pure,
+    : Velk_WrittenConversionOp<mnemonic, SimpleBitVectorTypeWithArticle,
+                               SimpleBitVectorTypeWithArticle, [
         AllMatchSameOperatorTrait<["input", "result"],
             "::llvm::cast<::orvane::velk::IntType>($_self.getType())"
             ".getDomain()", "domain">,
@@ -370,9 +367,6 @@ class Velk_WidthConversionOp<string mnemonic, string comparison,
             CPred<"::llvm::cast<::orvane::velk::IntType>($result.getType())"
                   ".getWidth() " # comparison # " ::llvm::cast<"
                   "::orvane::velk::IntType>($input.getType()).getWidth()">>]> {
-  let arguments = (ins SimpleBitVectorTypeWithArticle:$input);
-  let results = (outs SimpleBitVectorTypeWithArticle:$result);
-  let assemblyFormat = "$input attr-dict `:` type($input) `->` type($result)";
   let hasFolder = 1;
 }
 

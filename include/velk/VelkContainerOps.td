@@ -201,10 +201,7 @@ def Velk_QueueSizeBIOp : Velk_Op<"builtin.size"> {
 // A queue made from one value of `inputType` with the same element type;
 // bounds and array sizes are free.
 class Velk_QueueConversionOp<string mnemonic, TypeConstraint inputType>
-    : Velk_Op<mnemonic, [Pure]> {
-  let arguments = (ins inputType:$input);
-  let results = (outs AnyQueueType:$result);
-  let assemblyFormat = "$input attr-dict `:` type($input) `->` type($result)";
+    : Velk_WrittenConversionOp<mnemonic, inputType, AnyQueueType> {
   let hasVerifier = 1;
 }
 

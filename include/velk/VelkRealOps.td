@@ -60,16 +60,6 @@ class Velk_RealBinaryOp<string mnemonic>
 class Velk_RealCompareOp<string mnemonic, list<Trait> traits = []>
     : Velk_CompareOp<mnemonic, traits, AnyRealType, BitType>;
 
-// A value converted to a type the text writes; nothing is inferred.
-class Velk_RealConversionOp<string mnemonic, TypeConstraint inputType,
-                            TypeConstraint resultType>
-    : Velk_Op<mnemonic, [Pure]> {
-  let arguments = (ins inputType:$input);
-  let results = (outs resultType:$result);
-  let assemblyFormat =
-      "$input attr-dict `:` type($input) `->` type($result)";
-}
-
 // A real math system function of IEEE 1800: `f64` in, `f64` out. The parser
 // reads any real type and leaves the width to the verifier.
 class Velk_RealMathBIOp<string name, string meaning>
@@ -269,7 +259,7 @@ def Velk_FgeOp : Velk_RealCompareOp<"fge"> {
 //===----------------------------------------------------------------------===//
 
 def Velk_ConvertRealOp
-    : Velk_RealConversionOp<"convert_real", AnyRealType, AnyRealType> {
+    : Velk_WrittenConversionOp<"convert_real", AnyRealType, AnyRealType> {
   let summary = "A real brought to the same or the other real width";
   let description = [{
     Folds to its operand when both types are the same.
@@ -282,7 +272,7 @@ def Velk_ConvertRealOp
 }
 
 def Velk_RealToIntOp
-    : Velk_RealConversionOp<"real_to_int", AnyRealType, TwoValuedIntType> {
+    : Velk_WrittenConversionOp<"real_to_int", AnyRealType, TwoValuedIntType> {
   let summary = "A real brought to a two-valued integer";
   let description = [{
     The integer may have any width.
@@ -294,7 +284,7 @@ def Velk_RealToIntOp
 }
 
 def Velk_SIntToRealOp
-    : Velk_RealConversionOp<"sint_to_real", TwoValuedIntType, AnyRealType> {
+    : Velk_WrittenConversionOp<"sint_to_real", TwoValuedIntType, AnyRealType> {
   let summary = "A two-valued integer, read as signed, brought to a real";
   let description = [{
     The integer may have any width.
@@ -306,7 +296,7 @@ def Velk_SIntToRealOp
 }
 
 def Velk_UIntToRealOp
-    : Velk_RealConversionOp<"uint_to_real", TwoValuedIntType, AnyRealType> {
+    : Velk_WrittenConversionOp<"uint_to_real", TwoValuedIntType, AnyRealType> {
   let summary = "A two-valued integer, read as unsigned, brought to a real";
   let description = [{
     The integer may have any width.
