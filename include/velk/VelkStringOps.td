@@ -26,6 +26,15 @@ def StringRefType
     : VelkRefTo<"StringType", "ref of the SystemVerilog `string` type">;
 
 //===----------------------------------------------------------------------===//
+// Methods
+//===----------------------------------------------------------------------===//
+
+// A string method. It declares no effects, so an unused one stays and two
+// identical ones are not merged.
+class Velk_StringMethodOp<string mnemonic, list<Trait> traits = []>
+    : Velk_Op<"string." # mnemonic, traits>;
+
+//===----------------------------------------------------------------------===//
 // Constants and concatenation
 //===----------------------------------------------------------------------===//
 
@@ -82,7 +91,7 @@ def Velk_StringCmpOp : Velk_Op<"string_cmp", [Pure, SameTypeOperands]> {
 // The `compare` and `icompare` methods: an `int` below, equal to or above
 // zero.
 class Velk_StringCompareMethodOp<string mnemonic>
-    : Velk_Op<"string." # mnemonic> {
+    : Velk_StringMethodOp<mnemonic> {
   let arguments = (ins AnyStringType:$lhs, AnyStringType:$rhs);
   let results = (outs TwoValuedI32:$result);
   let assemblyFormat = "$lhs `,` $rhs attr-dict";
@@ -110,21 +119,21 @@ def Velk_StringICompareOp : Velk_StringCompareMethodOp<"icompare"> {
 // Queries and case conversion
 //===----------------------------------------------------------------------===//
 
-// A string method. It declares no effects, so an unused one stays and two
-// identical ones are not merged.
-class Velk_StringMethodOp<string mnemonic, list<Trait> traits = []>
-    : Velk_Op<"string." # mnemonic, traits>;
+// A method of one string with no other operand.
+class Velk_StringUnaryMethodOp<string mnemonic, TypeConstraint resultType>
+    : Velk_StringMethodOp<mnemonic> {
+  let arguments = (ins AnyStringType:$str);
+  let results = (outs resultType:$result);
+  let assemblyFormat = "$str attr-dict";
+}
 
-def Velk_StringLenOp : Velk_StringMethodOp<"len"> {
+def Velk_StringLenOp : Velk_StringUnaryMethodOp<"len", TwoValuedI32> {
   let summary = "The number of characters of a string, `len`";
   let description = [{
     ```mlir
     %n = velk.string.len %s
     ```
   }];
-  let arguments = (ins AnyStringType:$str);
-  let results = (outs TwoValuedI32:$result);
-  let assemblyFormat = "$str attr-dict";
 }
 
 def Velk_StringGetOp : Velk_StringMethodOp<"get"> {
@@ -152,13 +161,7 @@ def Velk_StringSubstrOp : Velk_StringMethodOp<"substr"> {
   let assemblyFormat = "$str `[` $start `:` $end `]` attr-dict";
 }
 
-class Velk_StringCaseOp<string mnemonic> : Velk_StringMethodOp<mnemonic> {
-  let arguments = (ins AnyStringType:$str);
-  let results = (outs AnyStringType:$result);
-  let assemblyFormat = "$str attr-dict";
-}
-
-def Velk_StringToUpperOp : Velk_StringCaseOp<"toupper"> {
+def Velk_StringToUpperOp : Velk_StringUnaryMethodOp<"toupper", AnyStringType> {
   let summary = "The string in upper case, `toupper`";
   let description = [{
     ```mlir
@@ -167,7 +170,7 @@ def Velk_StringToUpperOp : Velk_StringCaseOp<"toupper"> {
   }];
 }
 
-def Velk_StringToLowerOp : Velk_StringCaseOp<"tolower"> {
+def Velk_StringToLowerOp : Velk_StringUnaryMethodOp<"tolower", AnyStringType> {
   let summary = "The string in lower case, `tolower`";
   let description = [{
     ```mlir
@@ -180,16 +183,17 @@ def Velk_StringToLowerOp : Velk_StringCaseOp<"tolower"> {
 // Numbers read from strings
 //===----------------------------------------------------------------------===//
 
-// The result type is written, though only `l32` verifies; the parser takes
-// the written one.
-class Velk_StringToIntegerOp<string mnemonic>
+// The number a string starts with. The result type is written, though of the
+// integers only `l32` verifies; the parser takes the written one.
+class Velk_StringToNumberOp<string mnemonic,
+                            TypeConstraint resultType = FourValuedI32>
     : Velk_StringMethodOp<mnemonic> {
   let arguments = (ins AnyStringType:$str);
-  let results = (outs FourValuedI32:$result);
+  let results = (outs resultType:$result);
   let assemblyFormat = "$str attr-dict `:` type($result)";
 }
 
-def Velk_StringAtoiOp : Velk_StringToIntegerOp<"atoi"> {
+def Velk_StringAtoiOp : Velk_StringToNumberOp<"atoi"> {
   let summary = "The decimal number a string starts with, `atoi`";
   let description = [{
     ```mlir
@@ -198,7 +202,7 @@ def Velk_StringAtoiOp : Velk_StringToIntegerOp<"atoi"> {
   }];
 }
 
-def Velk_StringAtohexOp : Velk_StringToIntegerOp<"atohex"> {
+def Velk_StringAtohexOp : Velk_StringToNumberOp<"atohex"> {
   let summary = "The hexadecimal number a string starts with, `atohex`";
   let description = [{
     ```mlir
@@ -207,7 +211,7 @@ def Velk_StringAtohexOp : Velk_StringToIntegerOp<"atohex"> {
   }];
 }
 
-def Velk_StringAtooctOp : Velk_StringToIntegerOp<"atooct"> {
+def Velk_StringAtooctOp : Velk_StringToNumberOp<"atooct"> {
   let summary = "The octal number a string starts with, `atooct`";
   let description = [{
     ```mlir
@@ -216,7 +220,7 @@ def Velk_StringAtooctOp : Velk_StringToIntegerOp<"atooct"> {
   }];
 }
 
-def Velk_StringAtobinOp : Velk_StringToIntegerOp<"atobin"> {
+def Velk_StringAtobinOp : Velk_StringToNumberOp<"atobin"> {
   let summary = "The binary number a string starts with, `atobin`";
   let description = [{
     ```mlir
@@ -225,7 +229,7 @@ def Velk_StringAtobinOp : Velk_StringToIntegerOp<"atobin"> {
   }];
 }
 
-def Velk_StringAtorealOp : Velk_StringMethodOp<"atoreal"> {
+def Velk_StringAtorealOp : Velk_StringToNumberOp<"atoreal", AnyRealType> {
   let summary = "The real number a string starts with, `atoreal`";
   let description = [{
     Either real width; the written one is the result's.
@@ -234,9 +238,6 @@ def Velk_StringAtorealOp : Velk_StringMethodOp<"atoreal"> {
     %r = velk.string.atoreal %s : f64
     ```
   }];
-  let arguments = (ins AnyStringType:$str);
-  let results = (outs AnyRealType:$result);
-  let assemblyFormat = "$str attr-dict `:` type($result)";
 }
 
 //===----------------------------------------------------------------------===//
