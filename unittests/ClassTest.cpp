@@ -7,8 +7,6 @@
 
 #include "FunctionFixture.h"
 
-#include "mlir/IR/Verifier.h"
-
 #include <functional>
 
 using namespace mlir;
@@ -38,20 +36,12 @@ protected:
     return decl;
   }
 
-  /// Verifies the module and returns the first diagnostic, if any.
-  std::string verifyModule() {
-    (void)verify(*module);
-    std::vector<std::string> messages = takeDiagnostics();
-    return messages.empty() ? "" : messages.front();
-  }
-
   /// Runs the symbol-use check of `op` on its own and returns its first
   /// diagnostic, if any.
   std::string verifySymbolUses(SymbolUserOpInterface op) {
     SymbolTableCollection symbolTables;
     (void)op.verifySymbolUses(symbolTables);
-    std::vector<std::string> messages = takeDiagnostics();
-    return messages.empty() ? "" : messages.front();
+    return takeFirstDiagnostic();
   }
 
   IntType i32;

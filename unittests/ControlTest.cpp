@@ -15,8 +15,8 @@ class ControlTest : public FunctionFixture {
 protected:
   ControlTest() : l1(intType(1, Domain::FourValued)) {}
 
-  /// Verifies `op` and returns the diagnostics it gave.
-  std::vector<std::string> verifyOp(Operation *op) {
+  /// Verifies `op` and returns every diagnostic it gave.
+  std::vector<std::string> verifyDiagnostics(Operation *op) {
     (void)verify(op);
     return takeDiagnostics();
   }
@@ -33,7 +33,7 @@ TEST_F(ControlTest, WaitBuildersAddNoBlock) {
   for (Operation *wait : {event.getOperation(), level.getOperation()}) {
     EXPECT_TRUE(wait->getRegion(0).empty());
     std::string name = wait->getName().getStringRef().str();
-    EXPECT_EQ(verifyOp(wait),
+    EXPECT_EQ(verifyDiagnostics(wait),
               std::vector<std::string>{"'" + name +
                                        "' op region #0 ('body') failed to "
                                        "verify constraint: region with 1 "
@@ -45,7 +45,7 @@ TEST_F(ControlTest, WaitBuildersAddNoBlock) {
   auto detect =
       DetectEventOp::create(builder, loc, Edge::PosEdge, clk, Value());
   EXPECT_EQ(detect->getNumOperands(), 1u);
-  EXPECT_EQ(verifyOp(event), std::vector<std::string>{});
+  EXPECT_EQ(verifyDiagnostics(event), std::vector<std::string>{});
 }
 
 // A label may be empty and is still there; an attribute of the wrong kind
@@ -58,7 +58,7 @@ TEST_F(ControlTest, WrongKindOfInherentAttributeClearsIt) {
                                     builder.getStringAttr(""));
   ReturnOp::create(builder, loc);
   EXPECT_EQ(assertion.getLabel(), std::optional<StringRef>(""));
-  EXPECT_EQ(verifyOp(procedure), std::vector<std::string>{});
+  EXPECT_EQ(verifyDiagnostics(procedure), std::vector<std::string>{});
 
   assertion->setInherentAttr(builder.getStringAttr("label"),
                              builder.getI32IntegerAttr(0));
@@ -67,7 +67,7 @@ TEST_F(ControlTest, WrongKindOfInherentAttributeClearsIt) {
                              builder.getStringAttr("final"));
   EXPECT_FALSE(assertion.getDeferAttr());
   EXPECT_EQ(
-      verifyOp(procedure),
+      verifyDiagnostics(procedure),
       std::vector<std::string>{"'velk.assert' op requires attribute 'defer'"});
 }
 

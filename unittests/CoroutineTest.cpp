@@ -2,8 +2,6 @@
 
 #include "FunctionFixture.h"
 
-#include "mlir/IR/Verifier.h"
-
 using namespace mlir;
 using namespace orvane::velk;
 
@@ -14,13 +12,6 @@ protected:
   CoroutineTest()
       : i32(intType(32, Domain::TwoValued)),
         l1(intType(1, Domain::FourValued)) {}
-
-  /// Verifies the module and returns the first diagnostic, if any.
-  std::string verifyModule() {
-    (void)verify(*module);
-    std::vector<std::string> messages = takeDiagnostics();
-    return messages.empty() ? "" : messages.front();
-  }
 
   /// A coroutine of the given signature whose body only returns.
   CoroutineOp createCoroutine(StringRef name, FunctionType type) {
@@ -100,13 +91,6 @@ protected:
                       StringAttr verilogName = {}) {
     return DPIFuncOp::create(builder, loc, builder.getStringAttr("sum"), args,
                              locations, verilogName);
-  }
-
-  /// Verifies `op` alone and returns the first diagnostic, if any.
-  std::string verifyOp(Operation *op) {
-    (void)verify(op);
-    std::vector<std::string> messages = takeDiagnostics();
-    return messages.empty() ? "" : messages.front();
   }
 
   Type i32, l1;

@@ -13,6 +13,7 @@
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/MLIRContext.h"
+#include "mlir/IR/Verifier.h"
 #include "llvm/Support/raw_ostream.h"
 
 #include "gtest/gtest.h"
@@ -86,6 +87,22 @@ protected:
   std::vector<std::string> takeDiagnostics() {
     return std::exchange(diagnostics, {});
   }
+
+  /// The first message collected so far, or "" when there is none; all of
+  /// them are then forgotten.
+  std::string takeFirstDiagnostic() {
+    std::vector<std::string> messages = takeDiagnostics();
+    return messages.empty() ? "" : messages.front();
+  }
+
+  /// Verifies `op` and returns its first diagnostic, if any.
+  std::string verifyOp(mlir::Operation *op) {
+    (void)mlir::verify(op);
+    return takeFirstDiagnostic();
+  }
+
+  /// Verifies the module and returns its first diagnostic, if any.
+  std::string verifyModule() { return verifyOp(*module); }
 
   /// The text of an operation, attribute or type, as the printer writes it.
   std::string print(mlir::Operation *op) {
