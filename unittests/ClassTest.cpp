@@ -58,27 +58,21 @@ TEST_F(ClassTest, HandleWithoutClassSymbol) {
     std::function<void()> build;
     const char *message;
   };
+  // An upcast of a function argument of type `from` to `to`.
+  auto upcast = [this](Type from, Type to) {
+    return [this, from, to] {
+      Value input = values({from})[0];
+      ClassUpcastOp::create(builder, loc, to, input);
+    };
+  };
   const Case cases[] = {
       {"new", [this] { ClassNewOp::create(builder, loc, handleOfNone); },
        "'velk.class.new' op result type is missing a class symbol"},
-      {"upcast from",
-       [this] {
-         Value input = values({handleOfNone})[0];
-         ClassUpcastOp::create(builder, loc, handleOfC, input);
-       },
+      {"upcast from", upcast(handleOfNone, handleOfC),
        "'velk.class.upcast' op input type is missing a class symbol"},
-      {"upcast to",
-       [this] {
-         Value input = values({handleOfC})[0];
-         ClassUpcastOp::create(builder, loc, handleOfNone, input);
-       },
+      {"upcast to", upcast(handleOfC, handleOfNone),
        "'velk.class.upcast' op result type is missing a class symbol"},
-      {"upcast to the same type",
-       [this] {
-         Value input = values({handleOfNone})[0];
-         ClassUpcastOp::create(builder, loc, handleOfNone, input);
-       },
-       ""},
+      {"upcast to the same type", upcast(handleOfNone, handleOfNone), ""},
       {"property reference",
        [this] {
          Value instance = values({handleOfNone})[0];
