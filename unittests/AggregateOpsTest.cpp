@@ -105,10 +105,7 @@ TEST_F(AggregateOpsTest, ConversionInferenceRefusesOperandsItCannotConvert) {
   auto v = values({l8, tooWide, open, builder.getI8Type()});
 
   auto infers = [&](auto opTag, Value operand) {
-    using OpT = decltype(opTag);
-    SmallVector<Type> types;
-    return succeeded(OpT::inferReturnTypes(&context, loc, ValueRange{operand},
-                                           nullptr, nullptr, {}, types));
+    return !inferred<decltype(opTag)>(operand).empty();
   };
   EXPECT_FALSE(infers(ToBuiltinIntOp(), v[0]));
   EXPECT_FALSE(infers(ToBuiltinIntOp(), v[1]));
@@ -164,12 +161,8 @@ TEST_F(AggregateOpsTest, ConcatenationInference) {
   auto v = values(
       {widest, i1, RefType::get(i1), RefType::get(TimeType::get(&context))});
   auto infer = [&](auto opTag, ValueRange operands) {
-    using OpT = decltype(opTag);
-    SmallVector<Type> types;
-    if (failed(OpT::inferReturnTypes(&context, loc, operands, nullptr, nullptr,
-                                     {}, types)))
-      return Type();
-    return types.front();
+    SmallVector<Type> types = inferred<decltype(opTag)>(operands);
+    return types.empty() ? Type() : types.front();
   };
   EXPECT_EQ(infer(ConcatOp(), {v[0]}), widest);
   // An overflowing sum would otherwise wrap to a narrow width.

@@ -16,15 +16,6 @@ protected:
         queue(type("!velk.queue<l8, 4>")),
         assoc(type("!velk.assoc_array<i32, string>")) {}
 
-  /// The types `OpT` infers from `operands`; empty when inference fails.
-  template <typename OpT> SmallVector<Type> inferred(ValueRange operands) {
-    SmallVector<Type> types;
-    if (failed(OpT::inferReturnTypes(&context, loc, operands, nullptr, nullptr,
-                                     {}, types)))
-      return {};
-    return types;
-  }
-
   IntType i32, l8;
   Type queue, assoc;
 };

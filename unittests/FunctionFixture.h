@@ -83,6 +83,16 @@ protected:
     return results.front();
   }
 
+  /// The types `OpT` infers from `operands`; empty when inference fails.
+  template <typename OpT>
+  llvm::SmallVector<mlir::Type> inferred(mlir::ValueRange operands) {
+    llvm::SmallVector<mlir::Type> types;
+    if (mlir::failed(OpT::inferReturnTypes(&context, loc, operands, nullptr,
+                                           nullptr, {}, types)))
+      return {};
+    return types;
+  }
+
   /// The messages collected so far, which are then forgotten.
   std::vector<std::string> takeDiagnostics() {
     return std::exchange(diagnostics, {});

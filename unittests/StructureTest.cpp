@@ -116,11 +116,8 @@ TEST_F(StructureTest, ReadInfersOnlyFromReferences) {
   auto var =
       VariableOp::create(builder, loc, RefType::get(l8), StringAttr(), Value());
   auto infer = [&](ValueRange operands) -> Type {
-    SmallVector<Type> types;
-    if (failed(ReadOp::inferReturnTypes(&context, loc, operands, nullptr,
-                                        nullptr, {}, types)))
-      return {};
-    return types.front();
+    SmallVector<Type> types = inferred<ReadOp>(operands);
+    return types.empty() ? Type() : types.front();
   };
   EXPECT_EQ(infer(var.getResult()), l8);
   EXPECT_FALSE(infer(body->getArgument(0)));
