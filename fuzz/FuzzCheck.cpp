@@ -1,6 +1,7 @@
 //===- FuzzCheck.cpp - What the fuzz targets require of the dialect -------===//
 
 #include "FuzzCheck.h"
+#include "VelkOptDialects.h"
 
 #include "orvane/HW/HWDialect.h"
 #include "velk/VelkDialect.h"
@@ -8,9 +9,6 @@
 
 #include "mlir/Bytecode/BytecodeReader.h"
 #include "mlir/Bytecode/BytecodeWriter.h"
-#include "mlir/Dialect/ControlFlow/IR/ControlFlow.h"
-#include "mlir/Dialect/Func/IR/FuncOps.h"
-#include "mlir/Dialect/UB/IR/UBOps.h"
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/Parser/Parser.h"
@@ -40,11 +38,9 @@ std::string currentInputName;
 } // namespace
 
 std::unique_ptr<MLIRContext> makeContext() {
-  // `ub` is what --remove-dead-values leaves behind; velk-opt registers it.
   static const DialectRegistry registry = [] {
     DialectRegistry registry;
-    registry.insert<orvane::velk::VelkDialect, orvane::hw::HWDialect,
-                    func::FuncDialect, cf::ControlFlowDialect, ub::UBDialect>();
+    orvane::velk::registerVelkOptDialects(registry);
     return registry;
   }();
   return std::make_unique<MLIRContext>(registry,

@@ -5,25 +5,17 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "mlir/Dialect/ControlFlow/IR/ControlFlow.h"
-#include "mlir/Dialect/Func/IR/FuncOps.h"
-#include "mlir/Dialect/UB/IR/UBOps.h"
+#include "VelkOptDialects.h"
+
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
 
-#include "orvane/HW/HWDialect.h"
-#include "velk/VelkDialect.h"
-
 int main(int argc, char **argv) {
   mlir::registerTransformsPasses();
 
-  // `ub` is what --remove-dead-values leaves in dead blocks: without it, its
-  // output would not read back.
   mlir::DialectRegistry registry;
-  registry.insert<orvane::velk::VelkDialect, orvane::hw::HWDialect,
-                  mlir::func::FuncDialect, mlir::cf::ControlFlowDialect,
-                  mlir::ub::UBDialect>();
+  orvane::velk::registerVelkOptDialects(registry);
 
   return mlir::asMainReturnCode(
       mlir::MlirOptMain(argc, argv, "velk optimizer driver\n", registry));
