@@ -51,8 +51,9 @@ std::unique_ptr<MLIRContext> makeContext() {
 // Diagnostics
 //===----------------------------------------------------------------------===//
 
-Diagnostics::Diagnostics(MLIRContext &context) : context(context) {
-  handler = context.getDiagEngine().registerHandler([this](Diagnostic &diag) {
+Diagnostics::Diagnostics(MLIRContext &context)
+    : ScopedDiagnosticHandler(&context) {
+  setHandler([this](Diagnostic &diag) {
     if (diag.getSeverity() == DiagnosticSeverity::Error)
       ++errors;
     if (messages.size() < kKeptMessages) {
@@ -66,8 +67,6 @@ Diagnostics::Diagnostics(MLIRContext &context) : context(context) {
     return success();
   });
 }
-
-Diagnostics::~Diagnostics() { context.getDiagEngine().eraseHandler(handler); }
 
 void Diagnostics::clear() {
   errors = 0;

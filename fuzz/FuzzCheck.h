@@ -14,6 +14,7 @@
 #define VELK_FUZZ_FUZZCHECK_H
 
 #include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/MLIRContext.h"
 #include "llvm/ADT/StringRef.h"
 
@@ -32,10 +33,9 @@ constexpr uint64_t kMaxBits = 1 << 16;
 std::unique_ptr<mlir::MLIRContext> makeContext();
 
 /// Collects the diagnostics of a context instead of printing them.
-class Diagnostics {
+class Diagnostics : public mlir::ScopedDiagnosticHandler {
 public:
   explicit Diagnostics(mlir::MLIRContext &context);
-  ~Diagnostics();
 
   /// Forgets what was collected so far.
   void clear();
@@ -45,8 +45,6 @@ public:
   std::string text() const;
 
 private:
-  mlir::MLIRContext &context;
-  uint64_t handler;
   unsigned errors = 0;
   std::vector<std::string> messages;
 };
