@@ -12,7 +12,6 @@
 #include "FuzzCheck.h"
 
 #include "mlir/Bytecode/BytecodeReader.h"
-#include "mlir/Parser/Parser.h"
 #include "llvm/Support/MemoryBuffer.h"
 
 #include <cstddef>
@@ -29,18 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   std::unique_ptr<MLIRContext> context = velk_fuzz::makeContext();
   velk_fuzz::Diagnostics diagnostics(*context);
-  Block block;
-  ParserConfig config(context.get());
   // MLIR's reader fails without a word on some corrupt files, so a silent
   // failure is no finding here; the text target holds our type and attribute
   // parsers, which read the text inside bytecode, to reporting every one.
-  if (failed(readBytecodeFile(buffer, &block, config)))
+  OwningOpRef<ModuleOp> module = velk_fuzz::readBytecode(
+      buffer, context.get(), UnknownLoc::get(context.get()));
+  if (!module)
     return 0;
-  OwningOpRef<ModuleOp> module =
-      detail::constructContainerOpForParserIfNecessary<ModuleOp>(
-          &block, context.get(), UnknownLoc::get(context.get()));
-  if (velk_fuzz::hasHugeType(*module) ||
-      velk_fuzz::hasForeignEmptySymbol(*module))
+  if (velk_fuzz::isOutOfScope(*module))
     return -1;
   velk_fuzz::checkVerifiedModule(*module, diagnostics);
   return 0;

@@ -164,6 +164,20 @@ bool hasForeignEmptySymbol(ModuleOp module) {
   return result.wasInterrupted();
 }
 
+bool isOutOfScope(ModuleOp module) {
+  return hasHugeType(module) || hasForeignEmptySymbol(module);
+}
+
+OwningOpRef<ModuleOp> readBytecode(llvm::MemoryBufferRef buffer,
+                                   MLIRContext *context, Location loc) {
+  Block block;
+  ParserConfig config(context);
+  if (failed(readBytecodeFile(buffer, &block, config)))
+    return nullptr;
+  return detail::constructContainerOpForParserIfNecessary<ModuleOp>(
+      &block, context, loc);
+}
+
 //===----------------------------------------------------------------------===//
 // Findings
 //===----------------------------------------------------------------------===//
@@ -264,13 +278,8 @@ static void requireBytecodeRoundTrip(ModuleOp module, const std::string &text,
   auto buffer = llvm::WritableMemoryBuffer::getNewUninitMemBuffer(
       bytes.size(), "bytecode", llvm::Align(64));
   std::copy(bytes.begin(), bytes.end(), buffer->getBufferStart());
-  Block block;
-  ParserConfig config(module->getContext());
-  if (failed(readBytecodeFile(buffer->getMemBufferRef(), &block, config)))
-    reportFinding("bytecode does not read back", diagnostics.text());
-  OwningOpRef<ModuleOp> again =
-      detail::constructContainerOpForParserIfNecessary<ModuleOp>(
-          &block, module->getContext(), module->getLoc());
+  OwningOpRef<ModuleOp> again = readBytecode(
+      buffer->getMemBufferRef(), module->getContext(), module->getLoc());
   if (!again)
     reportFinding("bytecode does not read back", diagnostics.text());
   requireSame("bytecode reads back to other text", text, print(*again));

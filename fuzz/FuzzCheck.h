@@ -17,6 +17,7 @@
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/MLIRContext.h"
 #include "llvm/ADT/StringRef.h"
+#include "llvm/Support/MemoryBufferRef.h"
 
 #include <memory>
 #include <string>
@@ -60,6 +61,16 @@ bool hasHugeType(mlir::ModuleOp module);
 /// operation of another dialect, or a symbol reference in a discardable
 /// attribute.
 bool hasForeignEmptySymbol(mlir::ModuleOp module);
+
+/// Whether the targets skip `module`: `hasHugeType` or
+/// `hasForeignEmptySymbol`.
+bool isOutOfScope(mlir::ModuleOp module);
+
+/// Reads `buffer` as bytecode; several top-level operations are wrapped in a
+/// module at `loc`. Null if it does not read.
+mlir::OwningOpRef<mlir::ModuleOp> readBytecode(llvm::MemoryBufferRef buffer,
+                                               mlir::MLIRContext *context,
+                                               mlir::Location loc);
 
 /// Reports a finding (what failed, and the texts involved) and aborts.
 [[noreturn]] void reportFinding(llvm::StringRef property,

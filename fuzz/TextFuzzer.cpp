@@ -37,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     velk_fuzz::requireDiagnostic(diagnostics, "reading the text");
     return 0;
   }
-  if (velk_fuzz::hasHugeType(*module) ||
-      velk_fuzz::hasForeignEmptySymbol(*module))
+  if (velk_fuzz::isOutOfScope(*module))
     return -1;
   if (failed(verify(*module))) {
     velk_fuzz::requireDiagnostic(diagnostics, "verification");
