@@ -53,10 +53,12 @@ def run(tool, args):
     return wall, usage.ru_maxrss / 1024.0, timers
 
 
-def best(tool, args, timer, repeats):
+def best(tool, args, timers, repeats):
+    """Of `repeats` runs: the least time of each of `timers`, then the least
+    wall time and the highest peak memory."""
     runs = [run(tool, args) for _ in range(repeats)]
-    return (min(r[2].get(timer, 0.0) for r in runs), min(r[0] for r in runs),
-            max(r[1] for r in runs))
+    return (*(min(r[2].get(timer, 0.0) for r in runs) for timer in timers),
+            min(r[0] for r in runs), max(r[1] for r in runs))
 
 
 # Wide constants: the literal velk-opt is given (hex is read in linear time
@@ -85,10 +87,8 @@ def literals(args, tmp):
             with open(text) as f:
                 digits = len(f.read().split("velk.constant ")[1].split()[0])
             out = os.path.join(tmp, "out")
-            read = best(args.velk_opt, [text, "-o", out], "Parser",
-                        args.repeats)[0]
-            printed = best(args.velk_opt, [text, "-o", out], "Output",
-                           args.repeats)[0]
+            read, printed, _, _ = best(args.velk_opt, [text, "-o", out],
+                                       ["Parser", "Output"], args.repeats)
             print(f"{kind:<20}{bits:>9}  {digits:>9}{read:>10.3f}"
                   f"{printed:>10.3f}", flush=True)
 
@@ -123,7 +123,7 @@ def main():
                 out = os.path.join(tmp, "out")
                 results = {
                     name: best(tool, [files[name][kind]] + extra + ["-o", out],
-                               timer, args.repeats)
+                               [timer], args.repeats)
                     for name, (tool, _) in tools.items()}
                 (vw, vt, vm), (uw, ut, um) = results["velk"], results["upstream"]
                 print(f"{task:<20}{n:>9}  {vw:>10.3f}{uw:>10.3f}"
