@@ -73,11 +73,16 @@ def split_lit_file(path):
             yield chunk + "\n"
 
 
+def fresh_dir(path):
+    """Makes `path` an empty directory."""
+    if os.path.isdir(path):
+        shutil.rmtree(path)
+    os.makedirs(path)
+
+
 def write_seeds(source, out):
     """Writes every chunk of the lit inputs and examples into `out`."""
-    if os.path.isdir(out):
-        shutil.rmtree(out)
-    os.makedirs(out)
+    fresh_dir(out)
     files = sorted(glob.glob(os.path.join(source, "test", "**", "*.mlir"),
                              recursive=True) +
                    glob.glob(os.path.join(source, "examples", "*.mlir")))
@@ -160,9 +165,7 @@ def replay(args):
     text_seeds = os.path.join(args.work, "text")
     bytecode_seeds = os.path.join(args.work, "bytecode")
     write_seeds(args.source, text_seeds)
-    if os.path.isdir(bytecode_seeds):
-        shutil.rmtree(bytecode_seeds)
-    os.makedirs(bytecode_seeds)
+    fresh_dir(bytecode_seeds)
     regressions = os.path.join(args.source, "fuzz", "regressions")
     env = sanitizer_env()
     for fuzzer, inputs in (
@@ -317,9 +320,7 @@ def campaign(args):
     text_seeds = os.path.join(work, "text-seeds")
     bytecode_seeds = os.path.join(work, "bytecode-seeds")
     seeds = write_seeds(args.source, text_seeds)
-    if os.path.isdir(bytecode_seeds):
-        shutil.rmtree(bytecode_seeds)
-    os.makedirs(bytecode_seeds)
+    fresh_dir(bytecode_seeds)
     env = sanitizer_env()
     subprocess.run([args.replay_text, f"--write-bytecode={bytecode_seeds}",
                     text_seeds], env=env, check=True, capture_output=True)
@@ -391,25 +392,18 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     sub = parser.add_subparsers(dest="command", required=True)
 
-    p = sub.add_parser("seeds")
-    p.add_argument("--source", required=True)
-    p.add_argument("--out", required=True)
+    def command(name, *required):
+        """A subcommand with --source and the other flags it requires."""
+        p = sub.add_parser(name)
+        for flag in ("--source",) + required:
+            p.add_argument(flag, required=True)
+        return p
 
-    p = sub.add_parser("dictionary")
-    p.add_argument("--source", required=True)
-    p.add_argument("--text-fuzzer", required=True)
-    p.add_argument("--out", required=True)
+    command("seeds", "--out")
+    command("dictionary", "--text-fuzzer", "--out")
+    command("replay", "--work", "--text-fuzzer", "--bytecode-fuzzer")
 
-    p = sub.add_parser("replay")
-    p.add_argument("--source", required=True)
-    p.add_argument("--work", required=True)
-    p.add_argument("--text-fuzzer", required=True)
-    p.add_argument("--bytecode-fuzzer", required=True)
-
-    p = sub.add_parser("campaign")
-    p.add_argument("--source", required=True)
-    p.add_argument("--work", required=True)
-    p.add_argument("--fuzz-build", required=True)
+    p = command("campaign", "--work", "--fuzz-build")
     p.add_argument("--replay-text", required=True,
                    help="the replaying text target of the normal build")
     p.add_argument("--seconds", type=int, default=600)
@@ -419,10 +413,7 @@ def main():
     p.add_argument("--targets", default="text,bytecode")
     p.add_argument("flags", nargs="*", help="more libFuzzer flags")
 
-    p = sub.add_parser("triage")
-    p.add_argument("--source", required=True)
-    p.add_argument("--fuzzer", required=True)
-    p.add_argument("--artifacts", required=True)
+    p = command("triage", "--fuzzer", "--artifacts")
     p.add_argument("--timeout", type=int, default=10)
 
     for p in sub.choices.values():
