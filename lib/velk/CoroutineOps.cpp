@@ -46,10 +46,8 @@ ParseResult CoroutineOp::parse(OpAsmParser &parser, OperationState &result) {
       TypeAttr::get(builder.getFunctionType(argumentTypes, resultTypes));
 
   // The syntax sets every inherent attribute: the dictionary may hold none.
-  SMLoc dictLoc = parser.getCurrentLocation();
-  if (parser.parseOptionalAttrDictWithKeyword(result.attributes) ||
-      refuseInferredAttributes(parser, dictLoc, result.attributes,
-                               getAttributeNames()))
+  if (parseAttrDictRefusing(parser, result.attributes, getAttributeNames(),
+                            AttrDictKeyword::With))
     return failure();
   call_interface_impl::addArgAndResultAttrs(
       builder, result, arguments, resultAttrs, getArgAttrsAttrName(result.name),
@@ -273,21 +271,14 @@ ParseResult DPIFuncOp::parse(OpAsmParser &parser, OperationState &result) {
     props.argument_locs = builder.getArrayAttr(locations);
   result.addRegion();
 
-  SMLoc dictLoc = parser.getCurrentLocation();
-  if (parser.parseOptionalAttrDictWithKeyword(result.attributes))
-    return failure();
-  if (refuseInferredAttributes(parser, dictLoc, result.attributes,
+  return parseAttrDictRefusing(parser, result.attributes,
                                {getSymNameAttrName(result.name),
                                 getFunctionTypeAttrName(result.name),
                                 getDpiArgDirsAttrName(result.name),
                                 getDpiArgNamesAttrName(result.name),
                                 getArgumentLocsAttrName(result.name),
-                                getSymVisibilityAttrName(result.name)}))
-    return failure();
-  return result.name.verifyInherentAttrs(result.attributes, [&]() {
-    return parser.emitError(dictLoc)
-           << "'" << result.name.getStringRef() << "' op ";
-  });
+                                getSymVisibilityAttrName(result.name)},
+                               AttrDictKeyword::With, result.name);
 }
 
 void DPIFuncOp::print(OpAsmPrinter &printer) {

@@ -59,11 +59,9 @@ ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
   if (parseFVInt(parser, value))
     return failure();
 
-  SMLoc dictLoc = parser.getCurrentLocation();
   StringAttr valueName = getValueAttrName(result.name);
-  if (parser.parseOptionalAttrDict(result.attributes) ||
-      refuseInferredAttributes(parser, dictLoc, result.attributes,
-                               valueName.getValue()))
+  if (parseAttrDictRefusing(parser, result.attributes, valueName.getValue(),
+                            AttrDictKeyword::Without))
     return failure();
 
   IntType type;

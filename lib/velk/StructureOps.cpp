@@ -103,10 +103,8 @@ ParseResult SVModuleOp::parse(OpAsmParser &parser, OperationState &result) {
   props.module_type = moduleType;
 
   // The syntax sets every inherent attribute: the dictionary may hold none.
-  SMLoc dictLoc = parser.getCurrentLocation();
-  if (parser.parseOptionalAttrDictWithKeyword(result.attributes) ||
-      refuseInferredAttributes(parser, dictLoc, result.attributes,
-                               getAttributeNames()))
+  if (parseAttrDictRefusing(parser, result.attributes, getAttributeNames(),
+                            AttrDictKeyword::With))
     return failure();
 
   SmallVector<OpAsmParser::Argument> args;

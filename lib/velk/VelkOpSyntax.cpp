@@ -10,26 +10,33 @@
 using namespace mlir;
 using namespace orvane::velk;
 
-ParseResult
-orvane::velk::refuseInferredAttributes(OpAsmParser &parser, SMLoc dictLoc,
-                                       const NamedAttrList &attributes,
-                                       ArrayRef<StringRef> written) {
+ParseResult orvane::velk::parseAttrDictRefusing(
+    OpAsmParser &parser, NamedAttrList &attributes, ArrayRef<StringRef> written,
+    AttrDictKeyword keyword, std::optional<OperationName> inherentOf) {
+  SMLoc dictLoc = parser.getCurrentLocation();
+  if (keyword == AttrDictKeyword::With
+          ? parser.parseOptionalAttrDictWithKeyword(attributes)
+          : parser.parseOptionalAttrDict(attributes))
+    return failure();
   for (StringRef name : written)
     if (attributes.get(name))
       return parser.emitError(dictLoc)
              << "'" << name
              << "' is an inferred attribute and should not be specified in "
                 "the explicit attribute dictionary";
-  return success();
+  if (!inherentOf)
+    return success();
+  return inherentOf->verifyInherentAttrs(attributes, [&]() {
+    return parser.emitError(dictLoc)
+           << "'" << inherentOf->getStringRef() << "' op ";
+  });
 }
 
 ParseResult orvane::velk::parseInstanceAttrDict(OpAsmParser &parser,
                                                 NamedAttrList &attributes) {
-  SMLoc dictLoc = parser.getCurrentLocation();
-  if (parser.parseOptionalAttrDict(attributes))
-    return failure();
-  return refuseInferredAttributes(parser, dictLoc, attributes,
-                                  InstanceOp::getAttributeNames());
+  return parseAttrDictRefusing(parser, attributes,
+                               InstanceOp::getAttributeNames(),
+                               AttrDictKeyword::Without);
 }
 
 void orvane::velk::printInstanceAttrDict(OpAsmPrinter &printer, Operation *,

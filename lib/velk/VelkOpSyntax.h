@@ -21,13 +21,19 @@
 namespace orvane {
 namespace velk {
 
-/// Fails at `dictLoc` when `attributes`, read from an operation's attribute
-/// dictionary, hold one of `written`: the operation's syntax sets those
-/// itself, and a dictionary entry would replace what the syntax said.
-mlir::ParseResult
-refuseInferredAttributes(mlir::OpAsmParser &parser, llvm::SMLoc dictLoc,
-                         const mlir::NamedAttrList &attributes,
-                         llvm::ArrayRef<llvm::StringRef> written);
+/// Whether an attribute dictionary is led by the `attributes` keyword.
+enum class AttrDictKeyword { Without, With };
+
+/// Reads an operation's optional attribute dictionary into `attributes` and
+/// fails at the dictionary when it holds one of `written`, in that order: the
+/// operation's syntax sets those itself, and a dictionary entry would replace
+/// what the syntax said. With `inherentOf`, the dictionary's inherent
+/// attributes of that operation are then verified, errors again at the
+/// dictionary.
+mlir::ParseResult parseAttrDictRefusing(
+    mlir::OpAsmParser &parser, mlir::NamedAttrList &attributes,
+    llvm::ArrayRef<llvm::StringRef> written, AttrDictKeyword keyword,
+    std::optional<mlir::OperationName> inherentOf = std::nullopt);
 
 /// `custom<InstanceAttrDict>(attr-dict)`: the attribute dictionary of
 /// `velk.instance`, which the instance and module names and the port lists
