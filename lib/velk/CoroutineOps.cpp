@@ -282,10 +282,7 @@ ParseResult DPIFuncOp::parse(OpAsmParser &parser, OperationState &result) {
 }
 
 void DPIFuncOp::print(OpAsmPrinter &printer) {
-  printer << ' ';
-  if (StringAttr visibility = getSymVisibilityAttr())
-    printer << visibility.getValue() << ' ';
-  printer.printSymbolName(getSymName());
+  printVisibilityAndSymbolName(printer, getSymVisibilityAttr(), getSymName());
 
   // Each position is read only where it exists, so that a declaration the
   // verifier would reject still prints.

@@ -121,10 +121,7 @@ ParseResult SVModuleOp::parse(OpAsmParser &parser, OperationState &result) {
 }
 
 void SVModuleOp::print(OpAsmPrinter &printer) {
-  printer << ' ';
-  if (StringAttr visibility = getSymVisibilityAttr())
-    printer << visibility.getValue() << ' ';
-  printer.printSymbolName(getSymName());
+  printVisibilityAndSymbolName(printer, getSymVisibilityAttr(), getSymName());
   hw::module_like_impl::printModuleSignatureNew(printer, getBodyRegion(),
                                                 getModuleType());
   printer.printOptionalAttrDictWithKeyword(

@@ -99,6 +99,15 @@ ParseResult orvane::velk::parseVisibilityAndSymbolName(OpAsmParser &parser,
   return parser.parseSymbolName(name);
 }
 
+void orvane::velk::printVisibilityAndSymbolName(OpAsmPrinter &printer,
+                                                StringAttr visibility,
+                                                StringRef name) {
+  printer << ' ';
+  if (visibility)
+    printer << visibility.getValue() << ' ';
+  printer.printSymbolName(name);
+}
+
 ParseResult orvane::velk::parseRegionList(
     OpAsmParser &parser, SmallVectorImpl<std::unique_ptr<Region>> &regions) {
   auto region = std::make_unique<Region>();

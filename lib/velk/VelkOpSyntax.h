@@ -65,6 +65,10 @@ void printParenthesizedTypes(mlir::OpAsmPrinter &printer, mlir::Operation *op,
 mlir::ParseResult parseVisibilityAndSymbolName(mlir::OpAsmParser &parser,
                                                mlir::StringAttr &visibility,
                                                mlir::StringAttr &name);
+/// Prints that head after a space: ` private @name`, or ` @name`.
+void printVisibilityAndSymbolName(mlir::OpAsmPrinter &printer,
+                                  mlir::StringAttr visibility,
+                                  llvm::StringRef name);
 
 /// A list of regions separated by ", ", none included. An empty block is
 /// printed with its label: `{ }` alone would read back as a region without
