@@ -138,18 +138,17 @@ LogicalResult SVModuleOp::verify() {
   Region &body = getBodyRegion();
   if (body.empty())
     return success();
-  SmallVector<Type> inputs = getModuleType().getInputTypes();
-  Block &entry = body.front();
-  if (entry.getNumArguments() != inputs.size())
-    return emitOpError("entry block must have ")
-           << inputs.size() << " arguments to match the module signature";
-  for (auto [i, argType, portType] :
-       llvm::enumerate(entry.getArgumentTypes(), inputs))
-    if (argType != portType)
-      return emitOpError("type of entry block argument #")
-             << i << " (" << argType << ") must match the type of input port #"
-             << i << " (" << portType << ")";
-  return success();
+  return verifyAgainstSignature(
+      *this, body.front().getArgumentTypes(), getModuleType().getInputTypes(),
+      [](InFlightDiagnostic &diag, size_t, size_t inputCount) {
+        diag << "entry block must have " << inputCount
+             << " arguments to match the module signature";
+      },
+      [](InFlightDiagnostic &diag, size_t i, Type argType, Type portType) {
+        diag << "type of entry block argument #" << i << " (" << argType
+             << ") must match the type of input port #" << i << " ("
+             << portType << ")";
+      });
 }
 
 OutputOp SVModuleOp::getOutputOp() {

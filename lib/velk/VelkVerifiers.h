@@ -40,15 +40,6 @@ inline mlir::LogicalResult verifySignatureCount(SignatureDiagnostic emit,
   return diag;
 }
 
-/// The same, as an operation error of `op`.
-inline mlir::LogicalResult verifySignatureCount(mlir::Operation *op,
-                                                size_t actualCount,
-                                                size_t expectedCount,
-                                                SignatureCountWording wording) {
-  return verifySignatureCount([op] { return op->emitOpError(); }, actualCount,
-                              expectedCount, wording);
-}
-
 /// Fails with the diagnostic `emit` starts at the first position where the
 /// types of the values differ from the signature's. Positions past the end of
 /// the shorter list are not compared.
@@ -67,15 +58,6 @@ inline mlir::LogicalResult verifySignatureTypes(SignatureDiagnostic emit,
   return mlir::success();
 }
 
-/// The same, as an operation error of `op`.
-inline mlir::LogicalResult verifySignatureTypes(mlir::Operation *op,
-                                                mlir::TypeRange actual,
-                                                mlir::TypeRange expected,
-                                                SignatureTypeWording wording) {
-  return verifySignatureTypes([op] { return op->emitOpError(); }, actual,
-                              expected, wording);
-}
-
 /// The check of one group of values against a signature, as instances check
 /// their ports and calls their callee: the count first, then the first
 /// position whose types differ. Only the first failure is reported, in the
@@ -84,10 +66,11 @@ inline mlir::LogicalResult verifySignatureTypes(mlir::Operation *op,
 inline mlir::LogicalResult verifyAgainstSignature(
     mlir::Operation *op, mlir::TypeRange actual, mlir::TypeRange expected,
     SignatureCountWording countWording, SignatureTypeWording typeWording) {
-  if (mlir::failed(verifySignatureCount(op, actual.size(), expected.size(),
+  auto emit = [op] { return op->emitOpError(); };
+  if (mlir::failed(verifySignatureCount(emit, actual.size(), expected.size(),
                                         countWording)))
     return mlir::failure();
-  return verifySignatureTypes(op, actual, expected, typeWording);
+  return verifySignatureTypes(emit, actual, expected, typeWording);
 }
 
 /// Whether `root` or one of `nested` is the empty name, which prints as text
