@@ -100,14 +100,23 @@ static Operation *lookupMember(ClassDeclOp decl, StringAttr name,
 // Class declarations
 //===----------------------------------------------------------------------===//
 
+/// Fails with `message` on `op` when `body` holds an operation other than
+/// one of `Allowed`.
+template <typename... Allowed>
+static LogicalResult verifyBodyOnlyHolds(Operation *op, Region &body,
+                                         StringRef message) {
+  for (Operation &nested : body.getOps())
+    if (!isa<Allowed...>(nested))
+      return op->emitOpError(message);
+  return success();
+}
+
 // Runs before the members verify, so an unregistered operation is an
 // offender too. The message names only properties, though methods pass.
 LogicalResult ClassDeclOp::verify() {
-  for (Operation &member : getBody().getOps())
-    if (!isa<ClassPropertyDeclOp, ClassMethodDeclOp>(member))
-      return emitOpError(
-          "body may only contain 'velk.class.propertydecl' operations");
-  return success();
+  return verifyBodyOnlyHolds<ClassPropertyDeclOp, ClassMethodDeclOp>(
+      *this, getBody(),
+      "body may only contain 'velk.class.propertydecl' operations");
 }
 
 //===----------------------------------------------------------------------===//
@@ -224,11 +233,9 @@ resolveTableClass(VTableOp table, SymbolTableCollection &symbolTables) {
 }
 
 LogicalResult VTableOp::verifyRegions() {
-  for (Operation &op : getBody().getOps())
-    if (!isa<VTableOp, VTableEntryOp>(op))
-      return emitOpError(
-          "body may only contain 'velk.vtable' or 'velk.vtable_entry' ops");
-  return success();
+  return verifyBodyOnlyHolds<VTableOp, VTableEntryOp>(
+      *this, getBody(),
+      "body may only contain 'velk.vtable' or 'velk.vtable_entry' ops");
 }
 
 LogicalResult VTableOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
