@@ -75,11 +75,10 @@ class Velk_DerivedConversionOp<string mnemonic, TypeConstraint inputType,
         ::mlir::ValueRange operands, ::mlir::DictionaryAttr,
         ::mlir::OpaqueProperties, ::mlir::RegionRange,
         ::llvm::SmallVectorImpl<::mlir::Type> &inferredReturnTypes) {
-      if (operands.empty())
-        return ::mlir::failure();
-      return ::orvane::velk::inferSingleType(
-          deriveResultType(operands[0].getType(), location),
-          inferredReturnTypes);
+      return ::orvane::velk::inferFromFirstOperand(
+          operands, inferredReturnTypes, [&](::mlir::Type input) {
+            return deriveResultType(input, location);
+          });
     }
   }];
 }

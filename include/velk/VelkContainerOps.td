@@ -85,12 +85,9 @@ class Velk_QueuePopOp<string mnemonic>
         ::mlir::ValueRange operands, ::mlir::DictionaryAttr,
         ::mlir::OpaqueProperties, ::mlir::RegionRange,
         ::llvm::SmallVectorImpl<::mlir::Type> &inferredReturnTypes) {
-      if (operands.empty())
-        return ::mlir::failure();
-      return ::orvane::velk::inferSingleType(
-          ::orvane::velk::getReferredElementType<::orvane::velk::QueueType>(
-              operands[0].getType()),
-          inferredReturnTypes);
+      return ::orvane::velk::inferFromFirstOperand(
+          operands, inferredReturnTypes,
+          ::orvane::velk::getReferredElementType<::orvane::velk::QueueType>);
     }
   }];
 }

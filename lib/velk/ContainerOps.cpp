@@ -93,19 +93,16 @@ LogicalResult DynQueueExtractOp::verify() {
 LogicalResult AssocArrayExtractOp::inferReturnTypes(
     MLIRContext *, std::optional<Location>, ValueRange operands, DictionaryAttr,
     OpaqueProperties, RegionRange, SmallVectorImpl<Type> &inferredReturnTypes) {
-  if (operands.empty())
-    return failure();
-  return inferSingleType(getElementType<AssocArrayType>(operands[0].getType()),
-                         inferredReturnTypes);
+  return inferFromFirstOperand(operands, inferredReturnTypes,
+                               getElementType<AssocArrayType>);
 }
 
 LogicalResult AssocArrayExtractRefOp::inferReturnTypes(
     MLIRContext *, std::optional<Location>, ValueRange operands, DictionaryAttr,
     OpaqueProperties, RegionRange, SmallVectorImpl<Type> &inferredReturnTypes) {
-  if (operands.empty())
-    return failure();
-  UnpackedType element =
-      getReferredElementType<AssocArrayType>(operands[0].getType());
-  return inferSingleType(element ? RefType::get(element) : Type(),
-                         inferredReturnTypes);
+  return inferFromFirstOperand(
+      operands, inferredReturnTypes, [](Type type) -> Type {
+        UnpackedType element = getReferredElementType<AssocArrayType>(type);
+        return element ? RefType::get(element) : Type();
+      });
 }

@@ -414,7 +414,8 @@ LogicalResult ReadOp::inferReturnTypes(MLIRContext *, std::optional<Location>,
                                        ValueRange operands, DictionaryAttr,
                                        OpaqueProperties, RegionRange,
                                        SmallVectorImpl<Type> &inferred) {
-  auto ref =
-      operands.empty() ? RefType() : dyn_cast<RefType>(operands[0].getType());
-  return inferSingleType(ref ? ref.getNestedType() : Type(), inferred);
+  return inferFromFirstOperand(operands, inferred, [](Type type) -> Type {
+    auto ref = dyn_cast<RefType>(type);
+    return ref ? ref.getNestedType() : Type();
+  });
 }

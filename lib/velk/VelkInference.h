@@ -20,6 +20,18 @@ inferSingleType(mlir::Type type, llvm::SmallVectorImpl<mlir::Type> &inferred) {
   return mlir::success();
 }
 
+/// The inference of an operation's one result from the type of its first
+/// operand: `infer` gives the result type, null when there is none. Fails
+/// without operands or when `infer` gives null.
+inline mlir::LogicalResult
+inferFromFirstOperand(mlir::ValueRange operands,
+                      llvm::SmallVectorImpl<mlir::Type> &inferred,
+                      llvm::function_ref<mlir::Type(mlir::Type)> infer) {
+  if (operands.empty())
+    return mlir::failure();
+  return inferSingleType(infer(operands[0].getType()), inferred);
+}
+
 /// The element type of `type` when it is a container of class
 /// `ContainerType`; null for any other type.
 template <typename ContainerType>
