@@ -44,19 +44,25 @@ void orvane::velk::printQueueRef(OpAsmPrinter &printer, Operation *,
 // Queue values
 //===----------------------------------------------------------------------===//
 
-LogicalResult QueueResizeOp::verify() {
-  if (elementTypeOf(getResult().getType()) !=
-      elementTypeOf(getInput().getType()))
-    return emitOpError("Queue element type doesn't match input element type");
+/// Fails with `message` on `op` when the queue `result` holds elements of
+/// another type than `input` does.
+static LogicalResult verifySameElementType(Operation *op, Value result,
+                                           Value input, StringRef message) {
+  if (elementTypeOf(result.getType()) != elementTypeOf(input.getType()))
+    return op->emitOpError(message);
   return success();
 }
 
+LogicalResult QueueResizeOp::verify() {
+  return verifySameElementType(
+      *this, getResult(), getInput(),
+      "Queue element type doesn't match input element type");
+}
+
 LogicalResult QueueFromUnpackedArrayOp::verify() {
-  if (elementTypeOf(getResult().getType()) !=
-      elementTypeOf(getInput().getType()))
-    return emitOpError(
-        "Queue element type doesn't match unpacked array element type");
-  return success();
+  return verifySameElementType(
+      *this, getResult(), getInput(),
+      "Queue element type doesn't match unpacked array element type");
 }
 
 // Only the first input that differs is reported.
