@@ -52,6 +52,14 @@ def StructLikeTypeInterface : TypeInterface<"StructLikeTypeInterface"> {
           ::llvm::dyn_cast_if_present<StructLikeTypeInterface>(type);
       return structLike && structLike.isUnion() ? structLike : nullptr;
     }
+    /// The position of the first member named `name` when `type` is a
+    /// struct; none for a union and for any other type.
+    static std::optional<uint32_t>
+    getStructFieldIndex(::mlir::Type type, ::mlir::StringAttr name) {
+      if (StructLikeTypeInterface structType = getIfStruct(type))
+        return structType.getFieldIndex(name);
+      return std::nullopt;
+    }
   }];
   let extraSharedClassDeclaration = [{
     /// The position of the first member named `name`.

@@ -69,16 +69,9 @@ static ArrayRef<StructLikeMember> getStructMembers(Type type) {
   return {};
 }
 
-/// The position of the first member named `name`, the lookup every struct
-/// operation uses.
-static std::optional<uint32_t> getFieldIndex(Type type, StringAttr name) {
-  if (auto structType = StructLikeTypeInterface::getIfStruct(type))
-    return structType.getFieldIndex(name);
-  return std::nullopt;
-}
-
 static const StructLikeMember *findStructMember(Type type, StringAttr name) {
-  if (std::optional<uint32_t> index = getFieldIndex(type, name))
+  if (std::optional<uint32_t> index =
+          StructLikeTypeInterface::getStructFieldIndex(type, name))
     return &getStructMembers(type)[*index];
   return nullptr;
 }
@@ -150,7 +143,8 @@ OpFoldResult StructExtractOp::fold(FoldAdaptor adaptor) {
 
   if (auto create = getInput().getDefiningOp<StructCreateOp>())
     if (std::optional<uint32_t> index =
-            getFieldIndex(create.getType(), getFieldNameAttr()))
+            StructLikeTypeInterface::getStructFieldIndex(create.getType(),
+                                                         getFieldNameAttr()))
       if (*index < create.getFields().size())
         return foldToValue(*this, create.getFields()[*index]);
   return {};

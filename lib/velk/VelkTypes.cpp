@@ -274,9 +274,7 @@ VELK_PACKED_STRUCT_LIKE_BUILDERS(UnionType)
 #undef VELK_PACKED_STRUCT_LIKE_BUILDERS
 
 std::optional<uint32_t> RefType::getFieldIndex(StringAttr name) const {
-  if (auto structType = StructLikeTypeInterface::getIfStruct(getNestedType()))
-    return structType.getFieldIndex(name);
-  return std::nullopt;
+  return StructLikeTypeInterface::getStructFieldIndex(getNestedType(), name);
 }
 
 //===----------------------------------------------------------------------===//
