@@ -211,12 +211,25 @@ def is_library(function):
         not function.startswith("0x")
 
 
+def qualified_name(function):
+    """The name a frame's function is declared under, without its return
+    type, template arguments and parameters: MLIR's templates instantiated
+    with our types are not ours."""
+    name = function.replace("(anonymous namespace)", "{anonymous}")
+    while True:
+        shorter = re.sub(r"<[^<>]*>", "", name)
+        if shorter == name:
+            break
+        name = shorter
+    return name.split("(")[0].split(" ")[-1]
+
+
 def is_ours(function, location, source):
     """A frame of the dialect's code, generated code included; not the
     harness, which is on every stack."""
     if "velk_fuzz::" in function or "LLVMFuzzerTestOneInput" in function:
         return False
-    if "orvane::" in function:
+    if qualified_name(function).startswith("orvane::"):
         return True
     # Only our code has line tables; MLIR's frames name a stray file.
     path = location.split(":")[0]
