@@ -8,6 +8,7 @@
 #ifndef VELK_OPT_VELKOPTDIALECTS_H
 #define VELK_OPT_VELKOPTDIALECTS_H
 
+#include "mlir/Dialect/Arith/IR/Arith.h"
 #include "mlir/Dialect/ControlFlow/IR/ControlFlow.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/Dialect/UB/IR/UBOps.h"
@@ -18,12 +19,15 @@
 
 namespace orvane::velk {
 
-/// Adds velk, hw and the upstream dialects velk IR is used with. `ub` is what
-/// --remove-dead-values leaves in dead blocks: without it, its output would
-/// not read back.
+/// Adds velk, hw and the upstream dialects velk IR is used with, and every
+/// dialect that velk-opt's passes create on such IR, so that what velk-opt
+/// prints after a pass reads back in a new process: `arith` is what `cf`'s
+/// canonicalization folds branches into (`arith.select`, `arith.constant`),
+/// `ub` what --remove-dead-values leaves in dead blocks.
 inline void registerVelkOptDialects(mlir::DialectRegistry &registry) {
-  registry.insert<VelkDialect, hw::HWDialect, mlir::func::FuncDialect,
-                  mlir::cf::ControlFlowDialect, mlir::ub::UBDialect>();
+  registry.insert<VelkDialect, hw::HWDialect, mlir::arith::ArithDialect,
+                  mlir::func::FuncDialect, mlir::cf::ControlFlowDialect,
+                  mlir::ub::UBDialect>();
 }
 
 } // namespace orvane::velk
