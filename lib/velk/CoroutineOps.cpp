@@ -282,7 +282,12 @@ ParseResult DPIFuncOp::parse(OpAsmParser &parser, OperationState &result) {
 }
 
 void DPIFuncOp::print(OpAsmPrinter &printer) {
-  printVisibilityAndSymbolName(printer, getSymVisibilityAttr(), getSymName());
+  // MLIR's alias walk visits a location specifier whatever the printing flags
+  // say, which would leave an alias of a location never printed on top of
+  // the text (and gone once read back). Leaving the walk out of them costs
+  // nothing: where locations are printed, they are printed inline.
+  bool aliasWalk = !printVisibilityAndSymbolName(
+      printer, getSymVisibilityAttr(), getSymName());
 
   // Each position is read only where it exists, so that a declaration the
   // verifier would reject still prints.
@@ -319,7 +324,7 @@ void DPIFuncOp::print(OpAsmPrinter &printer) {
       printer.printType(types[index]);
     else
       printer << "<<NULL TYPE>>";
-    if (index < locations.size())
+    if (!aliasWalk && index < locations.size())
       if (auto location = dyn_cast<LocationAttr>(locations[index]);
           location && !isa<UnknownLoc>(location))
         printer.printOptionalLocationSpecifier(Location(location));

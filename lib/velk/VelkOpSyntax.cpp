@@ -99,13 +99,15 @@ ParseResult orvane::velk::parseVisibilityAndSymbolName(OpAsmParser &parser,
   return parser.parseSymbolName(name);
 }
 
-void orvane::velk::printVisibilityAndSymbolName(OpAsmPrinter &printer,
+bool orvane::velk::printVisibilityAndSymbolName(OpAsmPrinter &printer,
                                                 StringAttr visibility,
                                                 StringRef name) {
   printer << ' ';
   if (visibility)
     printer << visibility.getValue() << ' ';
+  uint64_t start = printer.getStream().tell();
   printer.printSymbolName(name);
+  return printer.getStream().tell() != start;
 }
 
 ParseResult orvane::velk::parseRegionList(

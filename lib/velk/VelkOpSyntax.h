@@ -65,8 +65,10 @@ void printParenthesizedTypes(mlir::OpAsmPrinter &printer, mlir::Operation *op,
 mlir::ParseResult parseVisibilityAndSymbolName(mlir::OpAsmParser &parser,
                                                mlir::StringAttr &visibility,
                                                mlir::StringAttr &name);
-/// Prints that head after a space: ` private @name`, or ` @name`.
-void printVisibilityAndSymbolName(mlir::OpAsmPrinter &printer,
+/// Prints that head after a space: ` private @name`, or ` @name`. Returns
+/// whether the name reached the output: MLIR's alias walk, which runs a
+/// printer over the operation before the real one, writes no symbol names.
+bool printVisibilityAndSymbolName(mlir::OpAsmPrinter &printer,
                                   mlir::StringAttr visibility,
                                   llvm::StringRef name);
 

@@ -1,6 +1,10 @@
 // RUN: velk-opt %s --verify-roundtrip | FileCheck %s
 // RUN: velk-opt %s | velk-opt | FileCheck %s
 // RUN: velk-opt %s --mlir-print-debuginfo | velk-opt --mlir-print-debuginfo | FileCheck %s --check-prefix=LOC
+// Printed without locations, the text names none and prints the same again.
+// RUN: velk-opt %s -o %t && velk-opt %t | diff %t -
+// RUN: FileCheck %s --check-prefix=NOLOC < %t
+// NOLOC-NOT: {{#loc|loc\(}}
 
 // Every direction; an inout argument stands among both inputs and results.
 // CHECK-LABEL: velk.func.dpi private @sum(in %a : !velk.i32, inout %acc : !velk.i32, out carry : !velk.i1, return result : !velk.i32){{$}}
@@ -31,8 +35,7 @@ velk.func.dpi @renamed(in %x : !velk.l8) attributes {verilogName = "c_renamed", 
 
 // Only the arguments written with a location print one.
 // CHECK-LABEL: velk.func.dpi @located(in %a : i1, in %b : i1, in %c : i1){{$}}
-// LOC:       [[B:#loc[0-9]+]] = loc("b.sv":2:3)
-// LOC:       velk.func.dpi @located(in %a : i1, in %b : i1 loc([[B]]), in %c : i1)
+// LOC:       velk.func.dpi @located(in %a : i1, in %b : i1 loc("b.sv":2:3), in %c : i1)
 velk.func.dpi @located(in %a : i1, in %b : i1 loc("b.sv":2:3), in %c : i1)
 
 // Calls take their types from the written function type, so a call may
