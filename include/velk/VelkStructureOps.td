@@ -176,8 +176,8 @@ def Velk_InstanceOp : Velk_Op<"instance", [
   let results = (outs Variadic<NonTokenType>:$outputs);
   let hasVerifier = 1;
   let assemblyFormat = [{
-    $instanceName $moduleName ``
-    custom<InputPortList>($inputs, type($inputs), $inputNames) `->`
+    custom<AttributeOfKind>($instanceName) custom<AttributeOfKind>($moduleName)
+    `` custom<InputPortList>($inputs, type($inputs), $inputNames) `->`
     custom<OutputPortList>(type($outputs), $outputNames) ``
     custom<InstanceAttrDict>(attr-dict)
   }];

@@ -43,6 +43,22 @@ mlir::ParseResult parseInstanceAttrDict(mlir::OpAsmParser &parser,
 void printInstanceAttrDict(mlir::OpAsmPrinter &printer, mlir::Operation *op,
                            mlir::DictionaryAttr attributes);
 
+/// `custom<AttributeOfKind>($attr)`: an attribute read as written, with no
+/// type implied, that must be of the attribute's kind, else "invalid kind of
+/// attribute specified" at its start; printed as read. Generated formats
+/// read a string attribute with the none type, which turns a number in its
+/// place into MLIR's "integer literal not valid for specified type".
+template <typename AttrT>
+mlir::ParseResult parseAttributeOfKind(mlir::OpAsmParser &parser,
+                                       AttrT &attr) {
+  return parser.parseAttribute(attr);
+}
+template <typename AttrT>
+void printAttributeOfKind(mlir::OpAsmPrinter &printer, mlir::Operation *,
+                          AttrT attr) {
+  printer.printAttribute(attr);
+}
+
 /// The types of a variadic operand group as a comma-separated list of full
 /// types (`!velk.l8, !velk.i1`). The list may be empty, so an operation
 /// without operands reads back what it prints. The printer writes the space

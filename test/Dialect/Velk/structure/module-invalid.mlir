@@ -183,6 +183,21 @@ velk.module @top() {
 
 // -----
 
+// A name of another kind is refused as written, before any type is implied.
+velk.module @top() {
+  // expected-error @+1 {{custom op 'velk.instance' invalid kind of attribute specified}}
+  velk.instance 3 @m() -> ()
+}
+
+// -----
+
+velk.module @top() {
+  // expected-error @+1 {{custom op 'velk.instance' invalid kind of attribute specified}}
+  velk.instance "u" 3() -> ()
+}
+
+// -----
+
 velk.module @top() {
   // expected-error @+1 {{'velk.instance' op attribute 'inputNames' failed to satisfy constraint: string array attribute}}
   "velk.instance"() <{instanceName = "u", moduleName = @m, inputNames = [1], outputNames = []}> : () -> ()
