@@ -31,9 +31,10 @@
 // descriptor.
 //
 // `--mem2reg` promotes the integer variables, `steps`, `fd` and the loop
-// counter: the loop head takes the counter as a block argument, and the
-// store under `$value$plusargs` turns into a choice between the given and
-// the initial value. The real variables are not packed and stay in memory.
+// counter: the loop head takes the counter as a block argument, and so does
+// the block where the paths around the store under `$value$plusargs` join,
+// which the second canonicalization turns into a select of the given or the
+// initial `steps`. The real variables are not packed and stay in memory.
 
 velk.module @waveform() {
   velk.procedure initial {
