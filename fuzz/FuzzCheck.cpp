@@ -5,6 +5,7 @@
 
 #include "orvane/HW/HWDialect.h"
 #include "velk/VelkDialect.h"
+#include "velk/VelkOps.h"
 #include "velk/VelkTypes.h"
 
 #include "mlir/Bytecode/BytecodeReader.h"
@@ -15,6 +16,7 @@
 #include "mlir/Pass/PassManager.h"
 #include "mlir/Transforms/GreedyPatternRewriteDriver.h"
 #include "mlir/Transforms/Passes.h"
+#include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/MemoryBuffer.h"
@@ -225,13 +227,28 @@ static std::string describeDifference(StringRef expected, StringRef actual) {
 // Properties
 //===----------------------------------------------------------------------===//
 
-/// Prints with locations: they are part of the IR and must read back too.
-static std::string print(Operation *op, bool generic = false) {
+namespace {
+/// How a module is printed. Locations are part of the IR and must read back
+/// too; without them, the text is what velk-opt prints by default.
+enum class Form { Custom, CustomWithoutLocations, Generic };
+
+/// A module read back in a context of its own, with only the dialects
+/// velk-opt registers: a pass may load more into the context it runs in, and
+/// text that reads back only there does not read in a new velk-opt.
+struct FreshModule {
+  std::unique_ptr<MLIRContext> context;
+  OwningOpRef<ModuleOp> module;
+};
+} // namespace
+
+static std::string print(Operation *op, Form form = Form::Custom) {
   std::string text;
   llvm::raw_string_ostream os(text);
   OpPrintingFlags flags;
-  flags.assumeVerified().enableDebugInfo();
-  if (generic)
+  flags.assumeVerified();
+  if (form != Form::CustomWithoutLocations)
+    flags.enableDebugInfo();
+  if (form == Form::Generic)
     flags.printGenericOpForm();
   op->print(os, flags);
   return text;
@@ -242,27 +259,33 @@ static void requireSame(StringRef what, StringRef expected, StringRef actual) {
     reportFinding(what, describeDifference(expected, actual));
 }
 
-/// Parses and verifies `text`, which some earlier step printed.
-static OwningOpRef<ModuleOp> readBack(MLIRContext *context, StringRef what,
-                                      const std::string &text,
-                                      Diagnostics &diagnostics) {
-  diagnostics.clear();
-  ParserConfig config(context);
-  OwningOpRef<ModuleOp> module =
-      parseSourceString<ModuleOp>(text, config, what);
-  if (!module)
+/// Parses and verifies `text`, which some earlier step printed, in a fresh
+/// context.
+static FreshModule readBack(StringRef what, const std::string &text) {
+  FreshModule fresh{makeContext(), nullptr};
+  Diagnostics diagnostics(*fresh.context);
+  ParserConfig config(fresh.context.get());
+  fresh.module = parseSourceString<ModuleOp>(text, config, what);
+  if (!fresh.module)
     reportFinding((what + " does not read back").str(),
                   diagnostics.text() + "\n--- text:\n" + text);
-  return module;
+  return fresh;
 }
 
-/// Requires `text` (printed by `what`) to read back and print the same.
-static void requireCustomRoundTrip(MLIRContext *context, StringRef what,
-                                   const std::string &text,
-                                   Diagnostics &diagnostics) {
-  OwningOpRef<ModuleOp> again = readBack(context, what, text, diagnostics);
+/// Requires `module`, printed in `form`, to read back in a fresh context and
+/// print the same again.
+static void requireFixedPoint(StringRef what, Operation *module, Form form) {
+  std::string text = print(module, form);
+  FreshModule again = readBack(what, text);
   requireSame((what + " prints differently once read back").str(), text,
-              print(*again));
+              print(*again.module, form));
+}
+
+/// Both custom forms of `module` are fixed points of reading and printing.
+static void requireCustomRoundTrips(StringRef what, Operation *module) {
+  requireFixedPoint(what, module, Form::Custom);
+  requireFixedPoint((what + " without locations").str(), module,
+                    Form::CustomWithoutLocations);
 }
 
 static void requireBytecodeRoundTrip(ModuleOp module, const std::string &text,
@@ -278,46 +301,122 @@ static void requireBytecodeRoundTrip(ModuleOp module, const std::string &text,
   auto buffer = llvm::WritableMemoryBuffer::getNewUninitMemBuffer(
       bytes.size(), "bytecode", llvm::Align(64));
   std::copy(bytes.begin(), bytes.end(), buffer->getBufferStart());
+  std::unique_ptr<MLIRContext> context = makeContext();
+  Diagnostics readDiagnostics(*context);
   OwningOpRef<ModuleOp> again = readBytecode(
-      buffer->getMemBufferRef(), module->getContext(), module->getLoc());
+      buffer->getMemBufferRef(), context.get(), UnknownLoc::get(context.get()));
   if (!again)
-    reportFinding("bytecode does not read back", diagnostics.text());
+    reportFinding("bytecode does not read back", readDiagnostics.text());
   requireSame("bytecode reads back to other text", text, print(*again));
+}
+
+/// A canonicalizer that comes to rest: an input whose rewrites do not would
+/// otherwise run for as long as the fuzzer lets it.
+static void addBoundedCanonicalizer(OpPassManager &passes) {
+  GreedyRewriteConfig config;
+  config.setMaxIterations(4).setMaxNumRewrites(4096);
+  passes.addPass(createCanonicalizerPass(config));
+}
+
+namespace {
+/// A pipeline of the general passes velk-opt offers, run on its own.
+struct Pipeline {
+  const char *name;
+  void (*build)(OpPassManager &);
+};
+} // namespace
+
+static const Pipeline kPipelines[] = {
+    {"canonicalize, mem2reg, sroa and canonicalize",
+     [](OpPassManager &passes) {
+       addBoundedCanonicalizer(passes);
+       passes.addPass(createMem2Reg());
+       passes.addPass(createSROA());
+       addBoundedCanonicalizer(passes);
+     }},
+    {"cse", [](OpPassManager &passes) { passes.addPass(createCSEPass()); }},
+    {"sccp", [](OpPassManager &passes) { passes.addPass(createSCCPPass()); }},
+    {"inline",
+     [](OpPassManager &passes) {
+       passes.addPass(createInlinerPass({}, addBoundedCanonicalizer));
+     }},
+    {"symbol-dce",
+     [](OpPassManager &passes) { passes.addPass(createSymbolDCEPass()); }},
+    {"loop-invariant-code-motion",
+     [](OpPassManager &passes) {
+       passes.addPass(createLoopInvariantCodeMotionPass());
+     }},
+    {"control-flow-sink",
+     [](OpPassManager &passes) { passes.addPass(createControlFlowSinkPass()); }},
+    {"topological-sort",
+     [](OpPassManager &passes) { passes.addPass(createTopologicalSortPass()); }},
+    {"remove-dead-values",
+     [](OpPassManager &passes) {
+       passes.addPass(createRemoveDeadValuesPass());
+     }},
+};
+
+/// The names of the symbols that MLIR's symbol passes may erase while the
+/// module still relies on them (README, "What it does not do"): class
+/// declarations that are not public, which handle types and the nested names
+/// of virtual tables name out of MLIR's sight, and whatever a symbol
+/// reference inside a class body names, since the inliner looks a reference
+/// up once, from the class, and counts no use of it elsewhere.
+static llvm::DenseSet<StringAttr> symbolsPassesMayMisjudge(ModuleOp module) {
+  llvm::DenseSet<StringAttr> names;
+  module->walk([&](orvane::velk::ClassDeclOp classDecl) {
+    if (!cast<SymbolOpInterface>(classDecl.getOperation()).isPublic())
+      names.insert(classDecl.getSymNameAttr());
+    for (Operation &member : classDecl.getBody().getOps())
+      if (std::optional<SymbolTable::UseRange> uses =
+              SymbolTable::getSymbolUses(&member))
+        for (const SymbolTable::SymbolUse &use : *uses)
+          names.insert(use.getSymbolRef().getRootReference());
+  });
+  return names;
+}
+
+/// Whether a pass erased one of `names`.
+static bool erasedAny(ModuleOp module,
+                      const llvm::DenseSet<StringAttr> &names) {
+  llvm::DenseSet<StringAttr> left;
+  module->walk([&](SymbolOpInterface symbol) {
+    left.insert(symbol.getNameAttr());
+  });
+  return llvm::any_of(names,
+                      [&](StringAttr name) { return !left.contains(name); });
 }
 
 static void requirePassesKeepReadableIR(ModuleOp module,
                                         Diagnostics &diagnostics) {
   MLIRContext *context = module->getContext();
-  OwningOpRef<ModuleOp> work = module.clone();
-  // The canonicalizer is bounded: an input whose rewrites do not come to
-  // rest would otherwise run for as long as the fuzzer lets it.
-  GreedyRewriteConfig config;
-  config.setMaxIterations(4).setMaxNumRewrites(4096);
-  PassManager passes(context);
-  passes.addPass(createCanonicalizerPass(config));
-  passes.addPass(createMem2Reg());
-  passes.addPass(createSROA());
-  passes.addPass(createCanonicalizerPass(config));
-  diagnostics.clear();
-  if (failed(passes.run(*work)))
-    reportFinding("canonicalize, mem2reg and sroa fail or leave invalid IR",
-                  diagnostics.text() + "\n--- input:\n" + print(module));
-  requireCustomRoundTrip(context, "output of the passes", print(*work),
-                         diagnostics);
+  llvm::DenseSet<StringAttr> misjudged = symbolsPassesMayMisjudge(module);
+  for (const Pipeline &pipeline : kPipelines) {
+    OwningOpRef<ModuleOp> work = module.clone();
+    PassManager passes(context);
+    pipeline.build(passes);
+    diagnostics.clear();
+    if (failed(passes.run(*work))) {
+      if (erasedAny(*work, misjudged))
+        continue;
+      reportFinding((Twine(pipeline.name) + " fails or leaves invalid IR").str(),
+                    diagnostics.text() + "\n--- input:\n" + print(module));
+    }
+    requireCustomRoundTrips(
+        (Twine("output of ") + pipeline.name).str(), work->getOperation());
+  }
 }
 
 void checkVerifiedModule(ModuleOp module, Diagnostics &diagnostics) {
-  MLIRContext *context = module->getContext();
-  std::string custom = print(module);
-  requireCustomRoundTrip(context, "custom form", custom, diagnostics);
+  requireCustomRoundTrips("custom form", module);
 
-  std::string generic = print(module, /*generic=*/true);
-  OwningOpRef<ModuleOp> fromGeneric =
-      readBack(context, "generic form", generic, diagnostics);
+  std::string custom = print(module);
+  std::string generic = print(module, Form::Generic);
+  FreshModule fromGeneric = readBack("generic form", generic);
   requireSame("generic form prints differently once read back", generic,
-              print(*fromGeneric, /*generic=*/true));
+              print(*fromGeneric.module, Form::Generic));
   requireSame("generic form reads back to other custom text", custom,
-              print(*fromGeneric));
+              print(*fromGeneric.module));
 
   requireBytecodeRoundTrip(module, custom, diagnostics);
   requirePassesKeepReadableIR(module, diagnostics);

@@ -3,10 +3,13 @@
 //
 // The two fuzz targets read an input (text or bytecode) and, when it reads
 // and verifies, require of the module what a user of the dialect relies on:
-// its custom text, its generic text and its bytecode read back to the same
-// text, and MLIR's canonicalizer, mem2reg and SROA leave IR that verifies and
-// reads back. An input that fails to read must say why in a diagnostic. Every
-// breach is a finding: it is reported on stderr and the process aborts.
+// its custom text (with and without locations), its generic text and its
+// bytecode read back to the same text, and each general pass of velk-opt
+// leaves IR that verifies and whose text does the same. Everything printed is
+// read back in a fresh context with only the dialects velk-opt registers, as
+// a new velk-opt process would read it. An input that fails to read must say
+// why in a diagnostic. Every breach is a finding: it is reported on stderr
+// and the process aborts.
 //
 //===----------------------------------------------------------------------===//
 
