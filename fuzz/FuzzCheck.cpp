@@ -326,6 +326,12 @@ struct Pipeline {
 };
 } // namespace
 
+/// Adds the pass that `create` makes, with its default options.
+template <std::unique_ptr<Pass> (*create)()>
+static void addPass(OpPassManager &passes) {
+  passes.addPass(create());
+}
+
 static const Pipeline kPipelines[] = {
     {"canonicalize, mem2reg, sroa and canonicalize",
      [](OpPassManager &passes) {
@@ -334,26 +340,17 @@ static const Pipeline kPipelines[] = {
        passes.addPass(createSROA());
        addBoundedCanonicalizer(passes);
      }},
-    {"cse", [](OpPassManager &passes) { passes.addPass(createCSEPass()); }},
-    {"sccp", [](OpPassManager &passes) { passes.addPass(createSCCPPass()); }},
+    {"cse", addPass<createCSEPass>},
+    {"sccp", addPass<createSCCPPass>},
     {"inline",
      [](OpPassManager &passes) {
        passes.addPass(createInlinerPass({}, addBoundedCanonicalizer));
      }},
-    {"symbol-dce",
-     [](OpPassManager &passes) { passes.addPass(createSymbolDCEPass()); }},
-    {"loop-invariant-code-motion",
-     [](OpPassManager &passes) {
-       passes.addPass(createLoopInvariantCodeMotionPass());
-     }},
-    {"control-flow-sink",
-     [](OpPassManager &passes) { passes.addPass(createControlFlowSinkPass()); }},
-    {"topological-sort",
-     [](OpPassManager &passes) { passes.addPass(createTopologicalSortPass()); }},
-    {"remove-dead-values",
-     [](OpPassManager &passes) {
-       passes.addPass(createRemoveDeadValuesPass());
-     }},
+    {"symbol-dce", addPass<createSymbolDCEPass>},
+    {"loop-invariant-code-motion", addPass<createLoopInvariantCodeMotionPass>},
+    {"control-flow-sink", addPass<createControlFlowSinkPass>},
+    {"topological-sort", addPass<createTopologicalSortPass>},
+    {"remove-dead-values", addPass<createRemoveDeadValuesPass>},
 };
 
 /// The names of the symbols that MLIR's symbol passes may erase while the
@@ -380,9 +377,8 @@ static llvm::DenseSet<StringAttr> symbolsPassesMayMisjudge(ModuleOp module) {
 static bool erasedAny(ModuleOp module,
                       const llvm::DenseSet<StringAttr> &names) {
   llvm::DenseSet<StringAttr> left;
-  module->walk([&](SymbolOpInterface symbol) {
-    left.insert(symbol.getNameAttr());
-  });
+  module->walk(
+      [&](SymbolOpInterface symbol) { left.insert(symbol.getNameAttr()); });
   return llvm::any_of(names,
                       [&](StringAttr name) { return !left.contains(name); });
 }
@@ -399,11 +395,12 @@ static void requirePassesKeepReadableIR(ModuleOp module,
     if (failed(passes.run(*work))) {
       if (erasedAny(*work, misjudged))
         continue;
-      reportFinding((Twine(pipeline.name) + " fails or leaves invalid IR").str(),
-                    diagnostics.text() + "\n--- input:\n" + print(module));
+      reportFinding(
+          (Twine(pipeline.name) + " fails or leaves invalid IR").str(),
+          diagnostics.text() + "\n--- input:\n" + print(module));
     }
-    requireCustomRoundTrips(
-        (Twine("output of ") + pipeline.name).str(), work->getOperation());
+    requireCustomRoundTrips((Twine("output of ") + pipeline.name).str(),
+                            work->getOperation());
   }
 }
 

@@ -49,8 +49,7 @@ void printInstanceAttrDict(mlir::OpAsmPrinter &printer, mlir::Operation *op,
 /// read a string attribute with the none type, which turns a number in its
 /// place into MLIR's "integer literal not valid for specified type".
 template <typename AttrT>
-mlir::ParseResult parseAttributeOfKind(mlir::OpAsmParser &parser,
-                                       AttrT &attr) {
+mlir::ParseResult parseAttributeOfKind(mlir::OpAsmParser &parser, AttrT &attr) {
   return parser.parseAttribute(attr);
 }
 template <typename AttrT>
