@@ -6,21 +6,25 @@ velk/upstream and the peak resident memory of both processes. Times are the
 best of several runs; "work" is MLIR's own timing of the task (without the
 start of the process), "wall" the whole process. A second table times
 velk-opt reading and printing one wide constant in its decimal (or, with
-unknown bits, its binary) text. Nothing is asserted.
+unknown bits, its binary) text, and each module of SECTIONS adds a table of
+growth probes (scale.py). `--only` runs one table. Nothing is asserted.
 """
 
 import argparse
+import importlib
 import os
 import random
-import re
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generate  # noqa: E402
+import scale  # noqa: E402
+from scale import best, run  # noqa: E402
 
-TIMING = ["--mlir-timing", "--mlir-timing-display=list"]
+# Modules of growth probes, each with a TITLE and a list PROBES of
+# scale.Probe: every one prints its own table.
+SECTIONS = []
 
 # Task name, arguments after the input, input kind (text or bytecode), and the
 # timer whose time is the task's work ("Total" for the whole run).
@@ -30,35 +34,6 @@ TASKS = [
     ("bytecode write", ["--emit-bytecode"], "text", "Output"),
     ("bytecode read", [], "bytecode", "Parser"),
 ]
-
-
-def run(tool, args):
-    """Runs one process; returns (wall seconds, peak RSS in MiB, timers)."""
-    start = os.times().elapsed
-    proc = subprocess.Popen([tool] + args + TIMING, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.PIPE, text=True)
-    stderr = proc.stderr.read()
-    _, status, usage = os.wait4(proc.pid, 0)
-    wall = os.times().elapsed - start
-    proc.returncode = os.waitstatus_to_exitcode(status)
-    if proc.returncode != 0:
-        sys.exit(f"{tool} {' '.join(args)} failed:\n{stderr}")
-    timers = {}
-    total = re.search(r"Total Execution Time: ([0-9.]+) seconds", stderr)
-    if total:
-        timers["Total"] = float(total.group(1))
-    for seconds, name in re.findall(r"^\s+([0-9.]+) \(\s*[0-9.]+%\)\s+(\S.*)$",
-                                    stderr, re.M):
-        timers.setdefault(name.strip(), float(seconds))
-    return wall, usage.ru_maxrss / 1024.0, timers
-
-
-def best(tool, args, timers, repeats):
-    """Of `repeats` runs: the least time of each of `timers`, then the least
-    wall time and the highest peak memory."""
-    runs = [run(tool, args) for _ in range(repeats)]
-    return (*(min(r[2].get(timer, 0.0) for r in runs) for timer in timers),
-            min(r[0] for r in runs), max(r[1] for r in runs))
 
 
 # Wide constants: the literal velk-opt is given (hex is read in linear time
@@ -100,7 +75,22 @@ def main():
     parser.add_argument("--sizes", default="10000,100000,1000000")
     parser.add_argument("--literal-bits", default="65536,1000000")
     parser.add_argument("--repeats", type=int, default=3)
+    parser.add_argument("--only", help="run only this table: 'functions', "
+                        "'literals' or the module of a growth section")
     args = parser.parse_args()
+    with tempfile.TemporaryDirectory() as tmp:
+        if args.only in (None, "functions"):
+            functions(args, tmp)
+        if args.only in (None, "literals"):
+            literals(args, tmp)
+        for name in SECTIONS:
+            if args.only in (None, name):
+                section = importlib.import_module(name)
+                scale.table(section.TITLE, section.PROBES, args, tmp)
+
+
+def functions(args, tmp):
+    """One function of N operations in velk and upstream, per task."""
     tools = {"velk": (args.velk_opt, generate.VELK),
              "upstream": (args.mlir_opt, generate.UPSTREAM)}
 
@@ -109,28 +99,26 @@ def main():
               f"  {'peak MiB velk':>14}{'upstream':>10}")
     print(header)
     print("-" * len(header))
-    with tempfile.TemporaryDirectory() as tmp:
-        for n in (int(s) for s in args.sizes.split(",")):
-            files = {}
-            for name, (tool, dialect) in tools.items():
-                text = os.path.join(tmp, f"{name}.mlir")
-                with open(text, "w") as out:
-                    generate.generate(n, dialect, out)
-                code = os.path.join(tmp, f"{name}.mlirbc")
-                run(tool, [text, "--emit-bytecode", "-o", code])
-                files[name] = {"text": text, "bytecode": code}
-            for task, extra, kind, timer in TASKS:
-                out = os.path.join(tmp, "out")
-                results = {
-                    name: best(tool, [files[name][kind]] + extra + ["-o", out],
-                               [timer], args.repeats)
-                    for name, (tool, _) in tools.items()}
-                (vw, vt, vm), (uw, ut, um) = results["velk"], results["upstream"]
-                print(f"{task:<20}{n:>9}  {vw:>10.3f}{uw:>10.3f}"
-                      f"{vw / uw if uw else 0:>7.2f}  {vt:>10.3f}{ut:>10.3f}"
-                      f"{vt / ut if ut else 0:>7.2f}  {vm:>14.1f}{um:>10.1f}",
-                      flush=True)
-        literals(args, tmp)
+    for n in (int(s) for s in args.sizes.split(",")):
+        files = {}
+        for name, (tool, dialect) in tools.items():
+            text = os.path.join(tmp, f"{name}.mlir")
+            with open(text, "w") as out:
+                generate.generate(n, dialect, out)
+            code = os.path.join(tmp, f"{name}.mlirbc")
+            run(tool, [text, "--emit-bytecode", "-o", code])
+            files[name] = {"text": text, "bytecode": code}
+        for task, extra, kind, timer in TASKS:
+            out = os.path.join(tmp, "out")
+            results = {
+                name: best(tool, [files[name][kind]] + extra + ["-o", out],
+                           [timer], args.repeats)
+                for name, (tool, _) in tools.items()}
+            (vw, vt, vm), (uw, ut, um) = results["velk"], results["upstream"]
+            print(f"{task:<20}{n:>9}  {vw:>10.3f}{uw:>10.3f}"
+                  f"{vw / uw if uw else 0:>7.2f}  {vt:>10.3f}{ut:>10.3f}"
+                  f"{vt / ut if ut else 0:>7.2f}  {vm:>14.1f}{um:>10.1f}",
+                  flush=True)
 
 
 if __name__ == "__main__":
