@@ -14,11 +14,13 @@ def FVIntegerAttr : AttrDef<Velk_Dialect, "FVInteger"> {
     A four-valued integer and its width: `#velk.fvint<42 : 8>`,
     `#velk.fvint<b01XZ : 4>`. The width is part of the identity.
   }];
-  let parameters = (ins "::orvane::FVInt":$value);
+  // Read by reference: a copy costs the width.
+  let parameters = (ins
+      AttrParameter<"::orvane::FVInt", "", "const ::orvane::FVInt &">:$value);
   // Uniqued on the whole value with the support library's hash.
   let genStorageClass = 0;
   let hasCustomAssemblyFormat = 1;
-  let returnType = "::orvane::FVInt";
+  let returnType = "const ::orvane::FVInt &";
   let convertFromStorage = "$_self.getValue()";
   let constBuilderCall =
       "::orvane::velk::FVIntegerAttr::get($_builder.getContext(), $0)";

@@ -84,8 +84,8 @@ ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
   if (value.hasUnknown() && type.getDomain() != Domain::FourValued)
     return emitTwoValuedError(parser.emitError(literalLoc), type);
 
-  result.addAttribute(valueName,
-                      FVIntegerAttr::get(parser.getContext(), value));
+  result.addAttribute(
+      valueName, FVIntegerAttr::get(parser.getContext(), std::move(value)));
   result.addTypes(type);
   return success();
 }

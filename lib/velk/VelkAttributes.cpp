@@ -49,7 +49,7 @@ struct FVIntegerAttrStorage : public AttributeStorage {
 #include "velk/VelkAttributes.cpp.inc"
 #pragma GCC diagnostic pop
 
-FVInt FVIntegerAttr::getValue() const { return getImpl()->value; }
+const FVInt &FVIntegerAttr::getValue() const { return getImpl()->value; }
 
 /// `<` literal `:` width `>`; the literal is brought to the width by sign
 /// extension or by dropping high bits it does not need.
@@ -73,7 +73,7 @@ Attribute FVIntegerAttr::parse(AsmParser &parser, Type) {
 }
 
 void FVIntegerAttr::print(AsmPrinter &printer) const {
-  FVInt value = getValue();
+  const FVInt &value = getValue();
   printer << '<';
   printFVInt(printer, value);
   printer << " : " << value.getBitWidth() << '>';
