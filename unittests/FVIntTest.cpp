@@ -3,13 +3,17 @@
 #include "orvane/Support/FVInt.h"
 #include "FunctionFixture.h"
 
+#include "mlir/Parser/Parser.h"
+#include "llvm/ADT/StringExtras.h"
+
+#include <random>
+
 using namespace orvane;
 using llvm::APInt;
 
 namespace {
 
 using FVIntTest = velk::FunctionFixture;
-using FVIntLiteralTest = velk::FunctionFixture;
 
 /// Builds an FVInt from digits 0, 1, X, Z, most significant first.
 FVInt bits(llvm::StringRef digits) {
@@ -25,6 +29,35 @@ FVInt bits(llvm::StringRef digits) {
   }
   return FVInt(value, unknown);
 }
+
+struct FVIntLiteralTest : velk::FunctionFixture {
+  /// The literal `velk.constant` prints for `value`, once both the constant and
+  /// `#velk.fvint` have read it back to the same bits.
+  std::string printedLiteral(const FVInt &value) {
+    auto attr = velk::FVIntegerAttr::get(&context, value);
+    std::string text = print(attr);
+    EXPECT_EQ(mlir::parseAttribute(text, &context), attr) << text;
+
+    auto type = velk::IntType::get(&context, value.getBitWidth(),
+                                   velk::Domain::FourValued);
+    auto op = velk::ConstantOp::create(builder, loc, type, attr);
+    std::string source = print(op);
+    op.erase();
+    auto parsed = mlir::parseSourceString<mlir::ModuleOp>(source, &context);
+    EXPECT_TRUE(parsed) << source;
+    if (!parsed)
+      return {};
+    auto constant =
+        llvm::dyn_cast<velk::ConstantOp>(&parsed->getBody()->front());
+    EXPECT_TRUE(constant) << source;
+    if (!constant)
+      return {};
+    EXPECT_EQ(constant.getValueAttr(), attr) << source;
+    llvm::StringRef literal(source);
+    literal.consume_front("%0 = velk.constant ");
+    return literal.take_until([](char c) { return c == ' '; }).str();
+  }
+};
 
 TEST_F(FVIntTest, AllXAndConversionToAPInt) {
   EXPECT_EQ(FVInt::getAllX(0).getBitWidth(), 0u);
@@ -172,6 +205,83 @@ TEST_F(FVIntLiteralTest, Text) {
             "#velk.fvint<b01XZ : 4>");
   EXPECT_EQ(print(velk::FVIntegerAttr::get(&context, FVInt(APInt(8, 200)))),
             "#velk.fvint<200 : 8>");
+}
+
+/// Random planes of `width` bits; with `unknown`, random X and Z bits too.
+FVInt randomBits(unsigned width, bool unknown, unsigned seed) {
+  std::mt19937_64 random(seed);
+  llvm::SmallVector<uint64_t> value, mask;
+  for (unsigned i = 0, e = llvm::divideCeil(width, 64); i < e; ++i) {
+    value.push_back(random());
+    mask.push_back(unknown ? random() : 0);
+  }
+  if (width == 0)
+    return FVInt();
+  return FVInt(APInt(width, value), APInt(width, mask));
+}
+
+TEST_F(FVIntLiteralTest, WideValuesPrintShortAndReadBack) {
+  for (unsigned width : {1u, 2u, 3u, 63u, 64u, 65u, 127u, 128u, 129u, 1000u}) {
+    bool wide = width > 64;
+    unsigned hexDigits = llvm::divideCeil(width, 4);
+    struct Kind {
+      const char *name;
+      FVInt value;
+      // The text above 64 bits; empty where only its length is bounded.
+      std::string wideText;
+    };
+    const Kind kinds[] = {
+        {"-6", FVInt(APInt(width, -6, /*isSigned=*/true)), "-6"},
+        {"zero", FVInt(APInt::getZero(width)), "0"},
+        {"all ones", FVInt(APInt::getAllOnes(width)), "-1"},
+        {"least", FVInt(APInt::getSignedMinValue(width)),
+         "-0x" + std::string(1, "1248"[(width - 1) % 4]) +
+             std::string((width - 1) / 4, '0')},
+        {"greatest", FVInt(APInt::getSignedMaxValue(width)), ""},
+        {"random known", randomBits(width, false, width), ""},
+        {"random 0/1/X/Z", randomBits(width, true, width), ""},
+        {"all X", FVInt::getAllX(width), "bX"},
+        {"all Z", FVInt::getAllZ(width), "bZ"},
+        {"X over zeros", FVInt(APInt::getZero(width), APInt(width, 1)), "b0X"},
+        {"Z over ones",
+         FVInt(APInt::getAllOnes(width), APInt::getOneBitSet(width, 0)), "b1Z"},
+    };
+    for (const Kind &kind : kinds) {
+      SCOPED_TRACE(testing::Message() << kind.name << " at " << width);
+      std::string text = printedLiteral(kind.value);
+      if (!wide) {
+        // As before: the unsigned number, or one digit per bit.
+        if (kind.value.isFullyKnown())
+          EXPECT_EQ(text, llvm::toString(kind.value.getRawValue(), 10, false));
+        else
+          EXPECT_EQ(text.size(), width + 1);
+        continue;
+      }
+      if (!kind.wideText.empty())
+        EXPECT_EQ(text, kind.wideText);
+      // Sign, `0x` and four bits a digit; or `b` and a digit a bit.
+      EXPECT_LE(text.size(),
+                kind.value.isFullyKnown() ? hexDigits + 3 : width + 1);
+    }
+  }
+}
+
+TEST_F(FVIntLiteralTest, ShortValuesPrintAsBefore) {
+  struct Case {
+    FVInt value;
+    std::string text;
+  };
+  for (const Case &c : std::initializer_list<Case>{
+           {FVInt(APInt(8, 250)), "250"},
+           {FVInt(APInt::getAllOnes(64)), "18446744073709551615"},
+           {FVInt(APInt::getLowBitsSet(65, 64)), "18446744073709551615"},
+           {FVInt(APInt(200, 12345)), "12345"},
+           {bits("0000000X"), "b0000000X"},
+           {bits("ZZZZ0000"), "bZZZZ0000"},
+           {FVInt::getAllX(64), "b" + std::string(64, 'X')},
+       }) {
+    EXPECT_EQ(printedLiteral(c.value), c.text);
+  }
 }
 
 TEST_F(FVIntLiteralTest, UniquedByValueAndWidth) {

@@ -1,12 +1,25 @@
 //===- FVIntSyntax.h - Text form and hash of FVInt --------------*- C++ -*-===//
 //
-// The literal text of an `FVInt`:
-//  - a fully known value is a decimal integer, optionally negative on input;
-//    it reads with the fewest bits that hold it in two's complement with a
-//    sign bit (255 is a 9-bit number, -1 and 0 are 1-bit numbers);
+// The literal text of an `FVInt`, read:
+//  - a fully known value is an integer, decimal or `0x` hexadecimal,
+//    optionally negative; it reads with the fewest bits that hold it in two's
+//    complement with a sign bit (255 and 0xff are 9-bit numbers, -1 and 0 are
+//    1-bit numbers);
 //  - a value with any X or Z bit is `b` followed by one digit per bit, most
 //    significant first, each of 0, 1, X or Z (x and z read as well); it reads
 //    with exactly as many bits as it has digits.
+// A user of the literal brings it to its width by sign extension (the top
+// digit repeats, an X or Z included) or by dropping high bits it does not
+// need.
+//
+// Printed, a value of at most 64 bits is its unsigned number in decimal, or
+// with an X or Z bit one digit per bit. Above 64 bits the text is as short as
+// that extension allows: a known value is its unsigned number when it fits 64
+// bits, else its signed one (`-6`), in decimal when the magnitude fits 64
+// bits and in hexadecimal above; a value with an X or Z bit leaves out the
+// leading digits equal to its top digit but one (`bX` for all X, `b0X1` for
+// X1 above zeros). Printing is linear in the width, and so is reading all
+// but decimal numbers above 64 bits, which cost the square of the width.
 //
 //===----------------------------------------------------------------------===//
 

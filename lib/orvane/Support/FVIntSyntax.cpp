@@ -7,8 +7,6 @@
 #include "mlir/IR/OpImplementation.h"
 #include "llvm/ADT/StringExtras.h"
 
-#include <cstdio>
-
 using namespace mlir;
 
 namespace orvane {
@@ -49,39 +47,15 @@ static bool parseBitDigits(StringRef digits, FVInt &result) {
 //
 // MLIR's integer reader converts decimal digits one at a time, each step a
 // multiplication over the full width: a literal of n bits costs about n^3/64^2
-// word operations (17 s for 65536 bits), and `APInt::toString` divides by ten
-// once per digit. Here the digits go 19 at a time, each step one pass of
-// single-word multiplications or divisions over the value: about n^2/64^2.
+// word operations (17 s for 65536 bits). Here decimal digits go 19 at a time,
+// each step one pass of single-word multiplications over the value: about
+// n^2/64^2, the cost of schoolbook conversion. Hexadecimal, which is what the
+// printer writes for more than 64 bits, reads in one pass.
 //===----------------------------------------------------------------------===//
 
 namespace {
-/// Decimal digits per chunk, and the chunk base 10^19.
+/// Decimal digits per chunk.
 constexpr unsigned kChunkDigits = 19;
-constexpr uint64_t kChunkBase = 10'000'000'000'000'000'000ull;
-
-/// Divides `high:low` (`high` below the base) by the chunk base, leaving the
-/// remainder in `high`: the base has its top bit set, so a multiplication by
-/// its reciprocal and two corrections stand for the division (Moeller and
-/// Granlund, "Improved division by invariant integers", algorithm 4).
-inline uint64_t divideByChunkBase(uint64_t &high, uint64_t low) {
-  using u128 = unsigned __int128;
-  constexpr uint64_t inverse =
-      uint64_t(~u128(0) / kChunkBase - (u128(1) << 64));
-  static_assert(kChunkBase >> 63, "the base must have its top bit set");
-  u128 estimate = u128(inverse) * high + ((u128(high) << 64) | low);
-  uint64_t quotient = uint64_t(estimate >> 64) + 1;
-  uint64_t remainder = low - quotient * kChunkBase;
-  if (remainder > uint64_t(estimate)) {
-    --quotient;
-    remainder += kChunkBase;
-  }
-  if (remainder >= kChunkBase) {
-    ++quotient;
-    remainder -= kChunkBase;
-  }
-  high = remainder;
-  return quotient;
-}
 
 /// The text of one integer token of MLIR's lexer: decimal digits, or `0x`
 /// and hexadecimal digits. Empty where the token is no integer (a decimal
@@ -201,44 +175,57 @@ ParseResult parseFVInt(AsmParser &parser, FVInt &result) {
   return success();
 }
 
-/// `value` in unsigned decimal: 19 digits per single-word division pass.
-static void printUnsignedDecimal(llvm::raw_ostream &os,
-                                 const llvm::APInt &value) {
-  SmallVector<uint64_t> words(value.getRawData(),
-                              value.getRawData() + value.getNumWords());
-  SmallVector<uint64_t> chunks;
-  do {
-    while (!words.empty() && words.back() == 0)
-      words.pop_back();
-    uint64_t remainder = 0;
-    for (uint64_t &word : llvm::reverse(words))
-      word = divideByChunkBase(remainder, word);
-    chunks.push_back(remainder);
-  } while (llvm::any_of(words, [](uint64_t word) { return word != 0; }));
-
-  os << chunks.back();
-  char padded[kChunkDigits + 1];
-  for (uint64_t chunk : llvm::drop_begin(llvm::reverse(chunks))) {
-    snprintf(padded, sizeof(padded), "%019llu", (unsigned long long)chunk);
-    os << padded;
+/// The digits of `number` (non-negative): decimal when it fits 64 bits, else
+/// `0x` and hexadecimal, four bits a digit.
+static void printMagnitude(llvm::raw_ostream &os, const llvm::APInt &number) {
+  unsigned active = number.getActiveBits();
+  if (active <= 64) {
+    os << number.getZExtValue();
+    return;
   }
+  std::string text(2 + llvm::divideCeil(active, 4), '0');
+  text[1] = 'x';
+  const uint64_t *words = number.getRawData();
+  for (size_t i = 0, e = text.size() - 2; i < e; ++i)
+    text[text.size() - 1 - i] =
+        llvm::hexdigit((words[i / 16] >> (4 * (i % 16))) & 15, true);
+  os << text;
+}
+
+/// The bit digits of `value` below `count`, most significant first.
+static void printBitDigits(llvm::raw_ostream &os, const FVInt &value,
+                           unsigned count) {
+  const uint64_t *bits = value.getRawValue().getRawData();
+  const uint64_t *unknown = value.getRawUnknown().getRawData();
+  static constexpr char digits[] = {'0', '1', 'X', 'Z'};
+  std::string text(count, '0');
+  for (unsigned i = 0; i < count; ++i) {
+    unsigned pair = ((bits[i / 64] >> (i % 64)) & 1) |
+                    (((unknown[i / 64] >> (i % 64)) & 1) << 1);
+    text[count - 1 - i] = digits[pair];
+  }
+  os << text;
 }
 
 void printFVInt(AsmPrinter &printer, const FVInt &value) {
   llvm::raw_ostream &os = printer.getStream();
+  const llvm::APInt &bits = value.getRawValue();
+  unsigned width = value.getBitWidth();
   if (value.isFullyKnown()) {
-    printUnsignedDecimal(os, value.getRawValue());
+    // Up to 64 bits, or 64 active bits, the unsigned number; above, the
+    // signed one, so that a small negative value stays short.
+    if (width <= 64 || !bits.isNegative()) {
+      printMagnitude(os, bits);
+      return;
+    }
+    os << '-';
+    printMagnitude(os, -bits);
     return;
   }
   os << 'b';
-  const llvm::APInt &bits = value.getRawValue();
-  const llvm::APInt &unknown = value.getRawUnknown();
-  for (unsigned i = value.getBitWidth(); i-- > 0;) {
-    if (unknown[i])
-      os << (bits[i] ? 'Z' : 'X');
-    else
-      os << (bits[i] ? '1' : '0');
-  }
+  // Above 64 bits, the leading run of equal digits shrinks to one, which the
+  // reader's sign extension repeats.
+  printBitDigits(os, value, width <= 64 ? width : value.getSignificantBits());
 }
 
 llvm::hash_code hash_value(const FVInt &value) {

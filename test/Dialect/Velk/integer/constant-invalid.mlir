@@ -16,6 +16,12 @@
 
 // -----
 
+// A negative hexadecimal number needs its sign bit.
+// expected-error @+1 {{value requires 9 bits, but result type only has 8}}
+%0 = velk.constant -0x81 : i8
+
+// -----
+
 // The test comes after narrowing, and names the type in full form.
 // expected-error @+1 {{value contains X or Z bits, but result type '!velk.i8' only allows two-valued bits}}
 %0 = velk.constant b0X : i8
