@@ -6,7 +6,8 @@ A probe is one row of a table: the tool, the three sizes, a function that
 writes the input of size n, the flags after the input, and the timer of
 MLIR's --mlir-timing whose seconds count ("Total": the whole run without the
 start of the process). A probe with `bytecode` first has its tool write the
-input as bytecode, and times reading that. Each row prints seconds and peak
+input as bytecode, and times reading that; one with `printed` first has its
+tool print the input with those flags, and times reading what it printed. Each row prints seconds and peak
 resident MiB per size and the growth per 4x (the largest of the two ratios).
 """
 
@@ -15,7 +16,7 @@ import re
 import subprocess
 import sys
 from dataclasses import dataclass, field
-from typing import Callable, List, Sequence
+from typing import Callable, List, Optional, Sequence
 
 TIMING = ["--mlir-timing", "--mlir-timing-display=list"]
 
@@ -58,6 +59,7 @@ class Probe:
     args: List[str] = field(default_factory=list)
     timer: str = "Total"
     bytecode: bool = False
+    printed: Optional[List[str]] = None
 
 
 def measure(probe, args, tmp):
@@ -72,6 +74,10 @@ def measure(probe, args, tmp):
             code = os.path.join(tmp, "probe.mlirbc")
             run(tool, [source, "--emit-bytecode", "-o", code])
             source = code
+        if probe.printed is not None:
+            text = os.path.join(tmp, "printed.mlir")
+            run(tool, [source] + probe.printed + ["-o", text])
+            source = text
         seconds, _, mib = best(tool, [source] + probe.args +
                                ["-o", os.path.join(tmp, "out")],
                                [probe.timer], args.repeats)

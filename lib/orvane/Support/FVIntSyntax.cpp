@@ -7,38 +7,55 @@
 #include "mlir/IR/OpImplementation.h"
 #include "llvm/ADT/StringExtras.h"
 
+#include <array>
+
 using namespace mlir;
 
 namespace orvane {
 
-/// Reads the digits of a `b...` literal (after the `b`) into `result`.
+/// The value bit (1) and unknown bit (2) of a bit digit; 4 for a character
+/// that is none.
+static unsigned bitDigitPair(char digit) {
+  switch (digit) {
+  case '0':
+    return 0;
+  case '1':
+    return 1;
+  case 'x':
+  case 'X':
+    return 2;
+  case 'z':
+  case 'Z':
+    return 3;
+  default:
+    return 4;
+  }
+}
+
+/// Reads the digits of a `b...` literal (after the `b`) into `result`, a
+/// word of each plane at a time.
 static bool parseBitDigits(StringRef digits, FVInt &result) {
   if (digits.empty())
     return false;
+  static const std::array<uint8_t, 256> pairs = [] {
+    std::array<uint8_t, 256> table;
+    for (unsigned c = 0; c < 256; ++c)
+      table[c] = bitDigitPair(char(c));
+    return table;
+  }();
   unsigned width = digits.size();
-  llvm::APInt value(width, 0), unknown(width, 0);
-  for (auto [i, digit] : llvm::enumerate(digits)) {
-    unsigned bit = width - 1 - i;
-    switch (digit) {
-    case '0':
-      break;
-    case '1':
-      value.setBit(bit);
-      break;
-    case 'x':
-    case 'X':
-      unknown.setBit(bit);
-      break;
-    case 'z':
-    case 'Z':
-      value.setBit(bit);
-      unknown.setBit(bit);
-      break;
-    default:
-      return false;
-    }
+  SmallVector<uint64_t> value(llvm::divideCeil(width, 64), 0),
+      unknown(value.size(), 0);
+  unsigned invalid = 0;
+  for (unsigned bit = 0; bit < width; ++bit) {
+    unsigned pair = pairs[uint8_t(digits[width - 1 - bit])];
+    invalid |= pair & 4;
+    value[bit / 64] |= uint64_t(pair & 1) << (bit % 64);
+    unknown[bit / 64] |= uint64_t(pair >> 1 & 1) << (bit % 64);
   }
-  result = FVInt(std::move(value), std::move(unknown));
+  if (invalid)
+    return false;
+  result = FVInt(llvm::APInt(width, value), llvm::APInt(width, unknown));
   return true;
 }
 
