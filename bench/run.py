@@ -4,16 +4,14 @@
 For each size and task it prints the time of both tools, the ratio
 velk/upstream and the peak resident memory of both processes. Times are the
 best of several runs; "work" is MLIR's own timing of the task (without the
-start of the process), "wall" the whole process. A second table times
-velk-opt reading and printing one wide constant in its decimal (or, with
-unknown bits, its binary) text, and each module of SECTIONS adds a table of
-growth probes (scale.py). `--only` runs one table. Nothing is asserted.
+start of the process), "wall" the whole process. Each module of SECTIONS adds
+a table of growth probes (scale.py), such as wide.py's wide constants.
+`--only` runs one table. Nothing is asserted.
 """
 
 import argparse
 import importlib
 import os
-import random
 import sys
 import tempfile
 
@@ -36,53 +34,18 @@ TASKS = [
 ]
 
 
-# Wide constants: the literal velk-opt is given (hex is read in linear time
-# and prints as decimal, so the printed text is the input of the timed runs).
-LITERALS = [
-    ("all ones", lambda bits: "-1", "l"),
-    ("random", lambda bits: hex(random.Random(bits).getrandbits(bits)), "i"),
-    ("all X", lambda bits: "b" + "X" * bits, "l"),
-]
-
-
-def literals(args, tmp):
-    """Read and print times of one constant of each width and kind."""
-    header = (f"{'wide constant':<20}{'bits':>9}  {'digits':>9}"
-              f"{'read s':>10}{'print s':>10}")
-    print("\n" + header)
-    print("-" * len(header))
-    for bits in (int(s) for s in args.literal_bits.split(",")):
-        for kind, literal, domain in LITERALS:
-            source = os.path.join(tmp, "literal.mlir")
-            with open(source, "w") as out:
-                out.write(f"%c = velk.constant {literal(bits)} : "
-                          f"{domain}{bits}\n")
-            text = os.path.join(tmp, "printed.mlir")
-            run(args.velk_opt, [source, "-o", text])
-            with open(text) as f:
-                digits = len(f.read().split("velk.constant ")[1].split()[0])
-            out = os.path.join(tmp, "out")
-            read, printed, _, _ = best(args.velk_opt, [text, "-o", out],
-                                       ["Parser", "Output"], args.repeats)
-            print(f"{kind:<20}{bits:>9}  {digits:>9}{read:>10.3f}"
-                  f"{printed:>10.3f}", flush=True)
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--velk-opt", required=True)
     parser.add_argument("--mlir-opt", required=True)
     parser.add_argument("--sizes", default="10000,100000,1000000")
-    parser.add_argument("--literal-bits", default="65536,1000000")
     parser.add_argument("--repeats", type=int, default=3)
-    parser.add_argument("--only", help="run only this table: 'functions', "
-                        "'literals' or the module of a growth section")
+    parser.add_argument("--only", help="run only this table: 'functions' "
+                        "or the module of a growth section")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory() as tmp:
         if args.only in (None, "functions"):
             functions(args, tmp)
-        if args.only in (None, "literals"):
-            literals(args, tmp)
         for name in SECTIONS:
             if args.only in (None, name):
                 section = importlib.import_module(name)

@@ -1,7 +1,8 @@
 """One wide constant of each kind, W = 2^18, 2^20 and 2^22 bits: the text
 velk-opt prints read back and printed again (custom and generic), and its
 bytecode read back and written again; beside them `arith.constant` through
-mlir-opt, and velk-opt reading a decimal literal it does not write."""
+mlir-opt, and velk-opt reading a decimal literal, which it reads but does not
+write above 64 bits."""
 
 import random
 
@@ -52,11 +53,14 @@ PROBES = (
     + [Probe(f"{kind}: bytecode", "velk", WIDTHS, velk(literal), BYTECODE,
              bytecode=True)
        for kind, literal in KINDS]
-    + [Probe(f"arith.constant {kind}: bytecode", "upstream", WIDTHS,
-             upstream(literal), BYTECODE, bytecode=True)
-       for kind, literal in KINDS[:2]]
-    # Decimal, which velk-opt reads but does not write above 64 bits: the
-    # largest run of nines below 2^(W-1).
+    + [Probe("arith.constant -6: bytecode", "upstream", WIDTHS,
+             upstream(lambda n: "-6"), BYTECODE, bytecode=True)]
+    # Upstream reads hexadecimal one digit at a time over the full width and
+    # prints decimal one division by ten at a time: both grow with the square
+    # of the width (2^22 bits would take minutes), so narrower.
+    + [Probe("arith.constant random bits: hex read, decimal print",
+             "upstream", [1 << 14, 1 << 16, 1 << 18], upstream(random_known))]
+    # The longest run of nines below 2^(W-1).
     + [Probe("decimal literal: read, print", "velk", WIDTHS,
              velk(lambda n: "9" * int((n - 1) * 0.30102999)))]
 )
