@@ -229,8 +229,8 @@ void printFVInt(AsmPrinter &printer, const FVInt &value) {
   const llvm::APInt &bits = value.getRawValue();
   unsigned width = value.getBitWidth();
   if (value.isFullyKnown()) {
-    // Up to 64 bits, or 64 active bits, the unsigned number; above, the
-    // signed one, so that a small negative value stays short.
+    // The unsigned number, but above 64 bits a negative value as its signed
+    // number, so that a small one stays short.
     if (width <= 64 || !bits.isNegative()) {
       printMagnitude(os, bits);
       return;
