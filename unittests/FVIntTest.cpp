@@ -221,13 +221,14 @@ FVInt randomBits(unsigned width, bool unknown, unsigned seed) {
 }
 
 TEST_F(FVIntLiteralTest, WideValuesPrintShortAndReadBack) {
-  for (unsigned width : {1u, 2u, 3u, 63u, 64u, 65u, 127u, 128u, 129u, 1000u}) {
-    bool wide = width > 64;
+  for (unsigned width :
+       {1u, 2u, 3u, 63u, 64u, 65u, 128u, 1024u, 1025u, 1088u, 1089u, 2000u}) {
+    bool wide = width > 1024;
     unsigned hexDigits = llvm::divideCeil(width, 4);
     struct Kind {
       const char *name;
       FVInt value;
-      // The text above 64 bits; empty where only its length is bounded.
+      // The text above 1024 bits; empty where only its length is bounded.
       std::string wideText;
     };
     const Kind kinds[] = {
@@ -279,6 +280,9 @@ TEST_F(FVIntLiteralTest, ShortValuesPrintAsBefore) {
            {bits("0000000X"), "b0000000X"},
            {bits("ZZZZ0000"), "bZZZZ0000"},
            {FVInt::getAllX(64), "b" + std::string(64, 'X')},
+           {FVInt(APInt(1024, -6, /*isSigned=*/true)),
+            llvm::toString(APInt(1024, -6, /*isSigned=*/true), 10, false)},
+           {FVInt::getAllX(1024), "b" + std::string(1024, 'X')},
        }) {
     EXPECT_EQ(printedLiteral(c.value), c.text);
   }

@@ -88,7 +88,7 @@ def Velk_ConstantOp : Velk_Op<"constant", [Pure, ConstantLike]> {
   let description = [{
     The literal is read in the width of the result type: a narrower literal is
     sign-extended, a wider one is narrowed when the bits it needs fit. X and Z
-    bits are accepted only with a four-valued result type. Above 64 bits the
+    bits are accepted only with a four-valued result type. Above 1024 bits the
     printed literal is as short as that extension allows: a signed number,
     hexadecimal where its magnitude needs more than 64 bits, or bit digits
     without their leading run.
@@ -97,7 +97,7 @@ def Velk_ConstantOp : Velk_Op<"constant", [Pure, ConstantLike]> {
     %0 = velk.constant 42 : i8
     %1 = velk.constant b01XZ : l4
     %2 = velk.constant -1 : l16
-    %3 = velk.constant -0x10000000000000001 : i100
+    %3 = velk.constant -0x10000000000000001 : i2000
     %4 = velk.constant bX : l4096
     ```
   }];

@@ -12,10 +12,10 @@
 // digit repeats, an X or Z included) or by dropping high bits it does not
 // need.
 //
-// Printed, a value of at most 64 bits is its unsigned number in decimal, or
-// with an X or Z bit one digit per bit. Above 64 bits the text is as short as
-// that extension allows: a known value is its unsigned number when it fits 64
-// bits, else its signed one (`-6`), in decimal when the magnitude fits 64
+// Printed, a value of at most 1024 bits is its unsigned number in decimal,
+// or with an X or Z bit one digit per bit. Wider, the text is as short as
+// that extension allows: a known value is its unsigned number when it is not
+// negative, else its signed one (`-6`), in decimal when the magnitude fits 64
 // bits and in hexadecimal above; a value with an X or Z bit leaves out the
 // leading digits equal to its top digit but one (`bX` for all X, `b0X1` for
 // X1 above zeros). Printing is linear in the width, and so is reading all

@@ -8,6 +8,7 @@
 #include "llvm/ADT/StringExtras.h"
 
 #include <array>
+#include <cstdio>
 
 using namespace mlir;
 
@@ -71,8 +72,33 @@ static bool parseBitDigits(StringRef digits, FVInt &result) {
 //===----------------------------------------------------------------------===//
 
 namespace {
-/// Decimal digits per chunk.
+/// Decimal digits per chunk, and the chunk base 10^19.
 constexpr unsigned kChunkDigits = 19;
+constexpr uint64_t kChunkBase = 10'000'000'000'000'000'000ull;
+
+/// Divides `high:low` (`high` below the base) by the chunk base, leaving the
+/// remainder in `high`: the base has its top bit set, so a multiplication by
+/// its reciprocal and two corrections stand for the division (Moeller and
+/// Granlund, "Improved division by invariant integers", algorithm 4).
+inline uint64_t divideByChunkBase(uint64_t &high, uint64_t low) {
+  using u128 = unsigned __int128;
+  constexpr uint64_t inverse =
+      uint64_t(~u128(0) / kChunkBase - (u128(1) << 64));
+  static_assert(kChunkBase >> 63, "the base must have its top bit set");
+  u128 estimate = u128(inverse) * high + ((u128(high) << 64) | low);
+  uint64_t quotient = uint64_t(estimate >> 64) + 1;
+  uint64_t remainder = low - quotient * kChunkBase;
+  if (remainder > uint64_t(estimate)) {
+    --quotient;
+    remainder += kChunkBase;
+  }
+  if (remainder >= kChunkBase) {
+    ++quotient;
+    remainder -= kChunkBase;
+  }
+  high = remainder;
+  return quotient;
+}
 
 /// The text of one integer token of MLIR's lexer: decimal digits, or `0x`
 /// and hexadecimal digits. Empty where the token is no integer (a decimal
@@ -192,6 +218,29 @@ ParseResult parseFVInt(AsmParser &parser, FVInt &result) {
   return success();
 }
 
+/// `value` in unsigned decimal: 19 digits per single-word division pass.
+static void printUnsignedDecimal(llvm::raw_ostream &os,
+                                 const llvm::APInt &value) {
+  SmallVector<uint64_t> words(value.getRawData(),
+                              value.getRawData() + value.getNumWords());
+  SmallVector<uint64_t> chunks;
+  do {
+    while (!words.empty() && words.back() == 0)
+      words.pop_back();
+    uint64_t remainder = 0;
+    for (uint64_t &word : llvm::reverse(words))
+      word = divideByChunkBase(remainder, word);
+    chunks.push_back(remainder);
+  } while (llvm::any_of(words, [](uint64_t word) { return word != 0; }));
+
+  os << chunks.back();
+  char padded[kChunkDigits + 1];
+  for (uint64_t chunk : llvm::drop_begin(llvm::reverse(chunks))) {
+    snprintf(padded, sizeof(padded), "%019llu", (unsigned long long)chunk);
+    os << padded;
+  }
+}
+
 /// The digits of `number` (non-negative): decimal when it fits 64 bits, else
 /// `0x` and hexadecimal, four bits a digit.
 static void printMagnitude(llvm::raw_ostream &os, const llvm::APInt &number) {
@@ -228,10 +277,21 @@ void printFVInt(AsmPrinter &printer, const FVInt &value) {
   llvm::raw_ostream &os = printer.getStream();
   const llvm::APInt &bits = value.getRawValue();
   unsigned width = value.getBitWidth();
+  // Up to this width a value keeps the text it has always had, which costs
+  // little: its unsigned number in decimal, or one digit per bit.
+  constexpr unsigned kFullTextWidth = 1024;
+  if (width <= kFullTextWidth) {
+    if (value.isFullyKnown()) {
+      printUnsignedDecimal(os, bits);
+      return;
+    }
+    os << 'b';
+    printBitDigits(os, value, width);
+    return;
+  }
+  // Wider, the text is as short as the reader's sign extension allows.
   if (value.isFullyKnown()) {
-    // The unsigned number, but above 64 bits a negative value as its signed
-    // number, so that a small one stays short.
-    if (width <= 64 || !bits.isNegative()) {
+    if (!bits.isNegative()) {
       printMagnitude(os, bits);
       return;
     }
@@ -240,9 +300,7 @@ void printFVInt(AsmPrinter &printer, const FVInt &value) {
     return;
   }
   os << 'b';
-  // Above 64 bits, the leading run of equal digits shrinks to one, which the
-  // reader's sign extension repeats.
-  printBitDigits(os, value, width <= 64 ? width : value.getSignificantBits());
+  printBitDigits(os, value, value.getSignificantBits());
 }
 
 llvm::hash_code hash_value(const FVInt &value) {

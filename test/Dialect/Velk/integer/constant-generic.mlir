@@ -12,8 +12,8 @@ func.func @generic() {
   // A width of 0 holds no bit.
   // CHECK-NEXT: velk.constant 0 : i0
   %1 = "velk.constant"() <{value = #velk.fvint<0 : 0>}> : () -> !velk.i0
-  // Above 64 bits, all ones prints as the signed number it is.
-  // CHECK-NEXT: velk.constant -1 : i65
+  // Above 64 bits, all ones in unsigned decimal.
+  // CHECK-NEXT: velk.constant 36893488147419103231 : i65
   %2 = "velk.constant"() <{value = #velk.fvint<-1 : 65>}> : () -> !velk.i65
   return
 }

@@ -43,48 +43,46 @@ func.func @widths() {
   return
 }
 
-// Up to 64 bits a known value prints as its unsigned decimal number, and one
-// with an X or Z bit as one digit per bit. Above, the text is as short as
-// sign extension allows: a known value that needs more than 64 bits unsigned
-// prints as its signed number, in hexadecimal when the magnitude needs more
-// than 64 bits; the leading run of equal bit digits shrinks to one. Decimal
-// reads at any width, in chunks of 19 digits.
+// Up to 1024 bits a known value prints as its unsigned decimal number, read
+// and printed in chunks of 19 digits (the zeros inside a chunk stay), and a
+// value with an X or Z bit as one digit per bit. Wider, the text is as short
+// as sign extension allows: a negative known value prints as its signed
+// number, in hexadecimal when the magnitude needs more than 64 bits, and the
+// leading run of equal bit digits shrinks to one.
 // CHECK-LABEL: func.func @wide
 func.func @wide() {
   // CHECK-NEXT: velk.constant 10000000000000000000 : i64
   %0 = velk.constant 10000000000000000000 : i64
-  // CHECK-NEXT: velk.constant 18446744073709551615 : i64
-  %1 = velk.constant -1 : i64
-  // CHECK-NEXT: velk.constant 18446744073709551615 : i65
-  %2 = velk.constant 18446744073709551615 : i65
-  // CHECK-NEXT: velk.constant -1 : i65
-  %3 = velk.constant 36893488147419103231 : i65
-  // CHECK-NEXT: velk.constant -6 : l300
-  // GENERIC: <{value = #velk.fvint<-6 : 300>}> : () -> !velk.l300
-  %4 = velk.constant -6 : l300
-  // 10^38 + 5 sets the top bit of 127.
-  // CHECK-NEXT: velk.constant -0x34c4b357a5793b85f675ddbffffffffb : i127
-  %5 = velk.constant 100000000000000000000000000000000000005 : i127
-  // CHECK-NEXT: velk.constant -0x10000000000000001 : i100
-  %6 = velk.constant -18446744073709551617 : i100
-  // The least value's magnitude needs every bit.
-  // CHECK-NEXT: velk.constant -0x8000000000000000000000000 : i100
-  %7 = velk.constant 0x8000000000000000000000000 : i100
-  // CHECK-NEXT: velk.constant 0x1234567890abcdef1234567890abcdef : i200
-  %8 = velk.constant 0x00001234567890ABCDEF1234567890ABCDEF : i200
-  // CHECK-NEXT: velk.constant b111111111111111111111111111111111111111111111111111111111111111X : l64
-  %9 = velk.constant b1X : l64
-  // CHECK-NEXT: velk.constant b1X : l65
-  %10 = velk.constant b1X : l65
-  // CHECK-NEXT: velk.constant bX : l300
-  // GENERIC: <{value = #velk.fvint<bX : 300>}> : () -> !velk.l300
-  %11 = velk.constant bXXXX : l300
-  // CHECK-NEXT: velk.constant bZ : l300
-  %12 = velk.constant bZ : l300
-  // CHECK-NEXT: velk.constant b0X1 : l300
-  %13 = velk.constant b000X1 : l300
-  // CHECK-NEXT: velk.constant bZ01X0000000000000000000000000000000000000000000000000000000000000000000000X : l300
-  %14 = velk.constant bZZZ01X0000000000000000000000000000000000000000000000000000000000000000000000X : l300
+  // CHECK-NEXT: velk.constant 100000000000000000000000000000000000005 : i127
+  %1 = velk.constant 0x4b3b4ca85a86c47a098a224000000005 : i127
+  // CHECK-NEXT: velk.constant 1606938044258990275541962092341162602522202993782792835301375 : l200
+  %2 = velk.constant -1 : l200
+  // CHECK-NEXT: velk.constant 17976931348623159077{{[0-9]+}}35356329624224137215 : l1024
+  %3 = velk.constant -1 : l1024
+  // CHECK-NEXT: velk.constant b1111{{1+}}X : l1024
+  %4 = velk.constant b1X : l1024
+  // CHECK-NEXT: velk.constant -1 : l1025
+  %5 = velk.constant -1 : l1025
+  // CHECK-NEXT: velk.constant -6 : l65536
+  // GENERIC: <{value = #velk.fvint<-6 : 65536>}> : () -> !velk.l65536
+  %6 = velk.constant -6 : l65536
+  // CHECK-NEXT: velk.constant 18446744073709551615 : i2000
+  %7 = velk.constant 18446744073709551615 : i2000
+  // CHECK-NEXT: velk.constant -0x10000000000000001 : i2000
+  %8 = velk.constant -18446744073709551617 : i2000
+  // CHECK-NEXT: velk.constant 0x1234567890abcdef1234567890abcdef : i2000
+  %9 = velk.constant 0x00001234567890ABCDEF1234567890ABCDEF : i2000
+  // CHECK-NEXT: velk.constant b1X : l1025
+  %10 = velk.constant b1X : l1025
+  // CHECK-NEXT: velk.constant bX : l2000
+  // GENERIC: <{value = #velk.fvint<bX : 2000>}> : () -> !velk.l2000
+  %11 = velk.constant bXXXX : l2000
+  // CHECK-NEXT: velk.constant bZ : l2000
+  %12 = velk.constant bZ : l2000
+  // CHECK-NEXT: velk.constant b0X1 : l2000
+  %13 = velk.constant b000X1 : l2000
+  // CHECK-NEXT: velk.constant bZ01X0000000000000000000000000000000000000000000000000000000000000000000000X : l2000
+  %14 = velk.constant bZZZ01X0000000000000000000000000000000000000000000000000000000000000000000000X : l2000
   return
 }
 

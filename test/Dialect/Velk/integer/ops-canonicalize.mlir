@@ -46,7 +46,7 @@ func.func @sub(%a: !velk.l8, %b: !velk.i8)
 // CHECK-DAG:  %[[C0:.*]] = velk.constant 0 : i8
 // CHECK-DAG:  %[[C1:.*]] = velk.constant 1 : l8
 // CHECK-DAG:  %[[X:.*]] = velk.constant bXXXXXXXX : l8
-// CHECK-DAG:  %[[WIDE:.*]] = velk.constant 0x1000000000000000000 : i100
+// CHECK-DAG:  %[[WIDE:.*]] = velk.constant 4722366482869645213696 : i100
 // CHECK:      return %[[C12]], %[[C0]], %[[C1]], %[[X]], %[[X]], %[[WIDE]]
 func.func @mul() -> (!velk.l8, !velk.i8, !velk.l8, !velk.l8, !velk.l8, !velk.i100) {
   %c3 = velk.constant 3 : l8
@@ -103,7 +103,7 @@ func.func @one_constant(%a: !velk.l8, %b: !velk.l8)
 // CHECK-DAG:  %[[C3:.*]] = velk.constant 3 : l8
 // CHECK-DAG:  %[[C127:.*]] = velk.constant 127 : l8
 // CHECK-DAG:  %[[X:.*]] = velk.constant bXXXXXXXX : l8
-// CHECK-DAG:  %[[WIDE:.*]] = velk.constant 0x100000000000000000 : l100
+// CHECK-DAG:  %[[WIDE:.*]] = velk.constant 295147905179352825856 : l100
 // CHECK:      return %[[C3]], %[[C127]], %[[X]], %[[X]], %[[X]], %[[WIDE]]
 func.func @divu() -> (!velk.l8, !velk.l8, !velk.l8, !velk.l8, !velk.l8, !velk.l100) {
   %c7 = velk.constant 7 : l8
