@@ -2,15 +2,15 @@
 //
 // Hand-written hooks of the operations declared in VelkClassOps.td: the class
 // body check, the resolution of class symbols with the walk along the base
-// chain, and the symbol-use checks of upcasts, property references, virtual
-// tables and method loads.
+// chain, and the symbol-use checks of creations, upcasts, property references,
+// virtual tables and method loads. Symbols resolve through the collection that
+// symbol-use verification hands out, so each table is built once.
 //
 //===----------------------------------------------------------------------===//
 
 #include "velk/VelkOps.h"
 
 #include "mlir/Dialect/Func/IR/FuncOps.h"
-#include "llvm/ADT/SmallPtrSet.h"
 
 using namespace mlir;
 using namespace orvane;
@@ -33,29 +33,52 @@ static constexpr ClassNotFoundWording referencedClassNotFound{
 static constexpr ClassNotFoundWording implementingClassNotFound{
     "implementing class ", " not found"};
 
-/// The operation `name` names, looked up whole from the nearest symbol table
-/// around `user` (never from a class that names it): through `symbolTables`
-/// during symbol-use verification, uncached when it is null.
-static Operation *resolveFrom(Operation *user, SymbolRefAttr name,
-                              SymbolTableCollection *symbolTables) {
-  if (symbolTables)
-    return symbolTables->lookupNearestSymbolFrom(user, name);
-  return SymbolTable::lookupNearestSymbolFrom(user, name);
-}
+/// The symbols that one reference resolves, from the nearest symbol table
+/// around its user (never from a class that names them). The table is found
+/// once and its names come from `symbolTables`, which builds each table once
+/// for all the references it serves: a name costs a hash lookup, and a walk
+/// up a base chain one per class.
+class ClassResolver {
+public:
+  ClassResolver(Operation *user, SymbolTableCollection &symbolTables)
+      : symbolTables(symbolTables),
+        scope(SymbolTable::getNearestSymbolTable(user)),
+        table(scope ? &symbolTables.getSymbolTable(scope) : nullptr) {}
 
-/// The class declaration that the handle type `type` names, resolved from
-/// `user`. Reports on `user` a type without a class symbol ("`role` type is
-/// missing a class symbol"), a symbol that names nothing, in `notFound`'s
-/// words, and one that names something other than a class.
+  /// The operation `name` names, or null.
+  Operation *lookup(SymbolRefAttr name) {
+    if (!table)
+      return nullptr;
+    if (name.getNestedReferences().empty())
+      return table->lookup(name.getRootReference());
+    return symbolTables.lookupSymbolIn(scope, name);
+  }
+
+  /// The class `decl` extends, or null where it names none or no class.
+  ClassDeclOp getBase(ClassDeclOp decl) {
+    SymbolRefAttr base = decl.getBaseAttr();
+    return base ? dyn_cast_if_present<ClassDeclOp>(lookup(base))
+                : ClassDeclOp();
+  }
+
+private:
+  SymbolTableCollection &symbolTables;
+  Operation *scope;
+  SymbolTable *table;
+};
+
+/// The class declaration that the handle type `type` names. Reports on
+/// `user` a type without a class symbol ("`role` type is missing a class
+/// symbol"), a symbol that names nothing, in `notFound`'s words, and one that
+/// names something other than a class.
 static FailureOr<ClassDeclOp>
 resolveHandleClass(Operation *user, Type type, StringRef role,
-                   SymbolTableCollection *symbolTables,
-                   ClassNotFoundWording notFound) {
+                   ClassResolver &resolver, ClassNotFoundWording notFound) {
   auto handle = dyn_cast<ClassHandleType>(type);
   SymbolRefAttr name = handle ? handle.getClassSym() : SymbolRefAttr();
   if (!name)
     return user->emitOpError() << role << " type is missing a class symbol";
-  Operation *symbol = resolveFrom(user, name, symbolTables);
+  Operation *symbol = resolver.lookup(name);
   if (!symbol)
     return user->emitOpError() << notFound.before << name << notFound.after;
   auto decl = dyn_cast<ClassDeclOp>(symbol);
@@ -66,23 +89,27 @@ resolveHandleClass(Operation *user, Type type, StringRef role,
 }
 
 /// Walks the base chain from `start`, `start` first, and yields the first
-/// class for which `stopAt` holds. Each base is resolved from `user`. The
-/// walk ends, yielding null, at a class without a base, at a base that names
-/// nothing or no class, and at a class met before: chains may run in a
-/// circle.
-static ClassDeclOp
-findInBaseChain(Operation *user, ClassDeclOp start,
-                SymbolTableCollection &symbolTables,
-                llvm::function_ref<bool(ClassDeclOp)> stopAt) {
-  llvm::SmallPtrSet<Operation *, 8> visited;
-  for (ClassDeclOp decl = start; decl && visited.insert(decl).second;) {
+/// class for which `stopAt` holds. The walk ends, yielding null, at a class
+/// without a base, at a base that names nothing or no class, and once it has
+/// gone round a circle: chains may run in one. Circles are found as Brent
+/// finds them, with one remembered class that moves up to the current one
+/// after 1, 2, 4, ... steps, so that a walk costs a constant per class.
+template <typename StopAt>
+static ClassDeclOp findInBaseChain(ClassResolver &resolver, ClassDeclOp start,
+                                   StopAt stopAt) {
+  ClassDeclOp mark = start;
+  size_t steps = 0, stride = 1;
+  for (ClassDeclOp decl = start; decl;) {
     if (stopAt(decl))
       return decl;
-    SymbolRefAttr base = decl.getBaseAttr();
-    if (!base)
+    decl = resolver.getBase(decl);
+    if (decl == mark)
       break;
-    decl = dyn_cast_if_present<ClassDeclOp>(
-        symbolTables.lookupNearestSymbolFrom(user, base));
+    if (++steps == stride) {
+      mark = decl;
+      stride *= 2;
+      steps = 0;
+    }
   }
   return {};
 }
@@ -123,10 +150,19 @@ LogicalResult ClassDeclOp::verify() {
 // Objects
 //===----------------------------------------------------------------------===//
 
-// Only reads the symbol table, so the uncached lookup serves.
+// Only the missing symbol is known here: the class is resolved with the
+// symbol uses, where each symbol table is built once for all references.
 LogicalResult ClassNewOp::verify() {
-  return resolveHandleClass(*this, getType(), "result",
-                            /*symbolTables=*/nullptr, referencedClassNotFound);
+  if (!getType().getClassSym())
+    return emitOpError("result type is missing a class symbol");
+  return success();
+}
+
+LogicalResult
+ClassNewOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
+  ClassResolver resolver(*this, symbolTables);
+  return resolveHandleClass(*this, getType(), "result", resolver,
+                            referencedClassNotFound);
 }
 
 LogicalResult
@@ -152,9 +188,9 @@ ClassUpcastOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
   if (!destination)
     return emitOpError("result type is missing a class symbol");
 
-  Operation *sourceSymbol = symbolTables.lookupNearestSymbolFrom(*this, source);
-  Operation *destinationSymbol =
-      symbolTables.lookupNearestSymbolFrom(*this, destination);
+  ClassResolver resolver(*this, symbolTables);
+  Operation *sourceSymbol = resolver.lookup(source);
+  Operation *destinationSymbol = resolver.lookup(destination);
   if (!sourceSymbol || !destinationSymbol)
     return emitOpError("failed to resolve class symbol(s): src=")
            << source << ", dst=" << destination;
@@ -164,7 +200,7 @@ ClassUpcastOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
     return emitOpError("symbol(s) do not name `velk.class.classdecl` ops: src=")
            << source << ", dst=" << destination;
 
-  if (findInBaseChain(*this, sourceClass, symbolTables, [&](ClassDeclOp decl) {
+  if (findInBaseChain(resolver, sourceClass, [&](ClassDeclOp decl) {
         return decl == destinationClass;
       }))
     return success();
@@ -179,8 +215,9 @@ ClassPropertyRefOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
   if (!isa<ClassHandleType>(instanceType))
     return emitOpError("instance must be a !velk.class<@C> value, got ")
            << instanceType;
+  ClassResolver resolver(*this, symbolTables);
   FailureOr<ClassDeclOp> decl = resolveHandleClass(
-      *this, instanceType, "instance", &symbolTables, referencedClassNotFound);
+      *this, instanceType, "instance", resolver, referencedClassNotFound);
   if (failed(decl))
     return failure();
 
@@ -242,11 +279,6 @@ LogicalResult VTableOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
   return resolveTableClass(*this, symbolTables);
 }
 
-/// Whether two names have the same text; an absent one matches nothing.
-static bool sameText(StringAttr lhs, StringAttr rhs) {
-  return lhs && rhs && lhs.getValue() == rhs.getValue();
-}
-
 LogicalResult
 VTableEntryOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
   SymbolRefAttr target = getTargetAttr();
@@ -263,6 +295,7 @@ VTableEntryOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
   // The target must be some enclosing table's implementation, and every
   // table further out that implements the method must agree. `impl` and
   // `target` compare as references, never by what they resolve to.
+  StringAttr name = getNameAttr();
   bool found = false;
   for (; table; table = dyn_cast_if_present<VTableOp>(table->getParentOp())) {
     // The tables have passed their own check when the walk gets here; run
@@ -270,16 +303,17 @@ VTableEntryOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
     FailureOr<ClassDeclOp> decl = resolveTableClass(table, symbolTables);
     if (failed(decl))
       return failure();
-    for (auto method : decl->getBody().getOps<ClassMethodDeclOp>()) {
-      if (!method.getImplAttr() ||
-          !sameText(method.getSymNameAttr(), getNameAttr()))
-        continue;
-      if (method.getImplAttr() == target)
-        found = true;
-      else if (found)
-        return emitOpError("Target ") << target << " should be overridden by "
-                                      << table.getSymNameAttr();
-    }
+    // Members have unique names, so the class's own table finds the one
+    // method that may implement the entry.
+    auto method = dyn_cast_if_present<ClassMethodDeclOp>(
+        name ? lookupMember(*decl, name, symbolTables) : nullptr);
+    if (!method || !method.getImplAttr())
+      continue;
+    if (method.getImplAttr() == target)
+      found = true;
+    else if (found)
+      return emitOpError("Target ")
+             << target << " should be overridden by " << table.getSymNameAttr();
   }
   if (!found)
     return emitOpError("Parent class does not point to any implementation!");
@@ -290,9 +324,10 @@ LogicalResult
 VTableLoadMethodOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
   // Without a class there is nothing to search: that fails before the
   // method name is looked at.
+  ClassResolver resolver(*this, symbolTables);
   FailureOr<ClassDeclOp> decl =
       resolveHandleClass(*this, (*this)->getOperand(0).getType(), "object",
-                         &symbolTables, implementingClassNotFound);
+                         resolver, implementingClassNotFound);
   if (failed(decl))
     return failure();
 
@@ -305,7 +340,7 @@ VTableLoadMethodOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
   // The nearest class of the chain with a member of that name decides, be
   // the member a method or not.
   Operation *member = nullptr;
-  findInBaseChain(*this, *decl, symbolTables, [&](ClassDeclOp candidate) {
+  findInBaseChain(resolver, *decl, [&](ClassDeclOp candidate) {
     member = lookupMember(candidate, name, symbolTables);
     return member != nullptr;
   });

@@ -18,6 +18,29 @@ func.func @f() {
 
 // -----
 
+// Only the nearest symbol table is searched: the outer class is not seen
+// from a nested module.
+velk.class.classdecl @Outer {}
+module @Lib {
+  func.func @f() {
+    // expected-error @+1 {{'velk.class.new' op referenced class symbol `@Outer` was not found}}
+    %0 = velk.class.new : <@Outer>
+    return
+  }
+}
+
+// -----
+
+module @Lib {}
+
+func.func @f() {
+  // expected-error @+1 {{'velk.class.new' op referenced class symbol `@Lib::@Packet` was not found}}
+  %0 = velk.class.new : <@Lib::@Packet>
+  return
+}
+
+// -----
+
 func.func @f() {
   // expected-error @+1 {{'velk.class.new' op result #0 must be Class object handle type, pointing to an object on the heap., but got '!velk.chandle'}}
   %0 = "velk.class.new"() : () -> !velk.chandle
@@ -153,6 +176,21 @@ velk.class.classdecl @Ring3 extends @Ring1 {}
 func.func @f(%r: !velk.class<@Ring1>) {
   // expected-error @+1 {{'velk.class.upcast' op cannot upcast from @Ring1 to @Top (destination is not a base class)}}
   %0 = velk.class.upcast %r : <@Ring1> to <@Top>
+  return
+}
+
+// -----
+
+// So does a chain that runs into a circle.
+velk.class.classdecl @Top {}
+velk.class.classdecl @Tail extends @Loop1 {}
+velk.class.classdecl @Loop1 extends @Loop2 {}
+velk.class.classdecl @Loop2 extends @Loop3 {}
+velk.class.classdecl @Loop3 extends @Loop1 {}
+
+func.func @f(%t: !velk.class<@Tail>) {
+  // expected-error @+1 {{'velk.class.upcast' op cannot upcast from @Tail to @Top (destination is not a base class)}}
+  %0 = velk.class.upcast %t : <@Tail> to <@Top>
   return
 }
 

@@ -70,3 +70,37 @@ func.func @resolved_from_user(%m: !velk.class<@Lib::@Mid>, %o: !velk.class<@Oute
   %1 = velk.class.upcast %o : <@Outer> to <@Lib::@Mid>
   return
 }
+
+// A chain that runs into a circle reaches every class of the circle, also the
+// one met just before the walk comes round.
+velk.class.classdecl @Tail1 extends @Tail2 {}
+velk.class.classdecl @Tail2 extends @Loop1 {}
+velk.class.classdecl @Loop1 extends @Loop2 {}
+velk.class.classdecl @Loop2 extends @Loop3 {}
+velk.class.classdecl @Loop3 extends @Loop1 {}
+// CHECK-LABEL: func.func @into_circle
+// CHECK-NEXT:    velk.class.upcast %arg0 : <@Tail1> to <@Loop3>
+// CHECK-NEXT:    velk.class.upcast %arg0 : <@Tail1> to <@Loop1>
+func.func @into_circle(%t: !velk.class<@Tail1>) {
+  %0 = velk.class.upcast %t : <@Tail1> to <@Loop3>
+  %1 = velk.class.upcast %t : <@Tail1> to <@Loop1>
+  return
+}
+
+// A creation resolves its class from the nearest symbol table: the nested
+// @Pkg::@Packet here, and from outside through the nested reference.
+module @Pkg {
+  velk.class.classdecl @Packet {}
+  // CHECK-LABEL: func.func @nested_new
+  // CHECK-NEXT:    velk.class.new : <@Packet>
+  func.func @nested_new() {
+    %0 = velk.class.new : <@Packet>
+    return
+  }
+}
+// CHECK-LABEL: func.func @new_through_module
+// CHECK-NEXT:    velk.class.new : <@Pkg::@Packet>
+func.func @new_through_module() {
+  %0 = velk.class.new : <@Pkg::@Packet>
+  return
+}

@@ -147,6 +147,19 @@ velk.vtable @Derived::@vtable {
 
 // -----
 
+// A property of the entry's name implements nothing.
+velk.class.classdecl @C {
+  velk.class.propertydecl @m : !velk.i32
+}
+func.func private @impl()
+
+velk.vtable @C::@vtable {
+  // expected-error @+1 {{'velk.vtable_entry' op Parent class does not point to any implementation!}}
+  velk.vtable_entry @m -> @impl
+}
+
+// -----
+
 // `impl` and `target` compare as references: @Lib::@impl is not @impl, even
 // where both name the same function.
 velk.class.classdecl @C {
