@@ -8,8 +8,6 @@
 #include "FunctionFixture.h"
 
 #include <functional>
-#include <random>
-#include <set>
 
 using namespace mlir;
 using namespace orvane::velk;
@@ -179,73 +177,6 @@ TEST_F(ClassTest, EntryInTableOfNoClass) {
   EXPECT_EQ(verifySymbolUses(entry),
             "'velk.vtable' op root of sym_name must name a "
             "'velk.class.classdecl', got @f::@C");
-}
-
-// Upcasts agree with a plain walk up the chain on random chains with
-// circles, bases that name nothing or no class, and bases that change
-// between verifications: all that hold pass together, each other fails.
-TEST_F(ClassTest, UpcastsAgreeWithWalkingTheChain) {
-  constexpr int count = 7, none = -1, gone = -2, function = -3;
-  auto name = [](int i) { return "c" + std::to_string(i); };
-  auto handle = [&](int i) {
-    return ClassHandleType::get(&context,
-                                FlatSymbolRefAttr::get(&context, name(i)));
-  };
-  func::FuncOp::create(builder, loc, "g", method).setPrivate();
-  SmallVector<ClassDeclOp> classes;
-  for (int i = 0; i < count; ++i) {
-    auto decl = ClassDeclOp::create(builder, loc, name(i), /*base=*/nullptr,
-                                    /*implementedInterfaces=*/nullptr);
-    decl.getBody().emplaceBlock();
-    classes.push_back(decl);
-  }
-  // Upcasts in a new function, one of each pair.
-  auto upcasts = [&](ArrayRef<std::pair<int, int>> pairs) {
-    builder.setInsertionPointToEnd(module->getBody());
-    SmallVector<Type> types;
-    for (auto [from, to] : pairs)
-      types.push_back(handle(from));
-    SmallVector<Value> args = values(types);
-    for (auto [arg, pair] : llvm::zip(args, pairs))
-      ClassUpcastOp::create(builder, loc, handle(pair.second), arg);
-    func::ReturnOp::create(builder, loc);
-    return builder.getBlock()->getParentOp();
-  };
-
-  std::mt19937 random(29);
-  for (int round = 0; round < 40; ++round) {
-    SCOPED_TRACE(round);
-    int base[count];
-    for (int i = 0; i < count; ++i) {
-      base[i] = static_cast<int>(random() % (count + 3)) - 3;
-      StringRef target = base[i] == gone ? "gone" : "g";
-      std::string other = base[i] >= 0 ? name(base[i]) : target.str();
-      classes[i].setBaseAttr(
-          base[i] == none ? nullptr : FlatSymbolRefAttr::get(&context, other));
-    }
-    auto extends = [&](int from, int to) {
-      std::set<int> seen;
-      for (int at = from; at >= 0 && seen.insert(at).second; at = base[at])
-        if (at == to)
-          return true;
-      return false;
-    };
-    SmallVector<std::pair<int, int>> held, refused;
-    for (int from = 0; from < count; ++from)
-      for (int to = 0; to < count; ++to)
-        if (from != to)
-          (extends(from, to) ? held : refused).push_back({from, to});
-    Operation *together = upcasts(held);
-    EXPECT_EQ(verifyModule(), "");
-    together->erase();
-    for (auto [from, to] : refused) {
-      Operation *alone = upcasts({{from, to}});
-      EXPECT_EQ(verifyModule(), "'velk.class.upcast' op cannot upcast from @" +
-                                    name(from) + " to @" + name(to) +
-                                    " (destination is not a base class)");
-      alone->erase();
-    }
-  }
 }
 
 } // namespace

@@ -36,9 +36,8 @@ static constexpr ClassNotFoundWording implementingClassNotFound{
 /// The symbols that one reference resolves, from the nearest symbol table
 /// around its user (never from a class that names them). The table is found
 /// once and its names come from `symbolTables`, which builds each table once
-/// for all the references it serves: a name costs a hash lookup, a walk up a
-/// base chain one per class, and an upcast, through the chains shared by all
-/// references of the collection, a logarithm of its chain's length.
+/// for all the references it serves: a name costs a hash lookup, and a walk
+/// up a base chain one per class.
 class ClassResolver {
 public:
   ClassResolver(Operation *user, SymbolTableCollection &symbolTables)
@@ -61,9 +60,6 @@ public:
     return base ? dyn_cast_if_present<ClassDeclOp>(lookup(base))
                 : ClassDeclOp();
   }
-
-  /// Whether `ancestor` is `decl` or a class up its chain.
-  bool extends(ClassDeclOp decl, ClassDeclOp ancestor);
 
 private:
   SymbolTableCollection &symbolTables;
@@ -116,157 +112,6 @@ static ClassDeclOp findInBaseChain(ClassResolver &resolver, ClassDeclOp start,
     }
   }
   return {};
-}
-
-//===----------------------------------------------------------------------===//
-// Ancestry along base chains
-//===----------------------------------------------------------------------===//
-
-namespace {
-/// Tells apart the collections that symbol-use verification hands out. MLIR
-/// gives every check under one symbol table the same collection, and nothing
-/// changes the IR while it is in use; a later collection may take the address
-/// of an earlier one, though. Each thread owns a module outside every design,
-/// holding one symbol that it renames whenever it meets a collection other
-/// than the last: a collection keeps the module's table from the first time
-/// it is asked, so only the last one met still finds the name of then.
-class CollectionMark {
-public:
-  /// Whether `symbolTables` is the collection met last; it is from now on.
-  bool isLast(SymbolTableCollection &symbolTables) {
-    if (!module) {
-      // A context of the thread's own, which no other thread touches.
-      context = std::make_unique<MLIRContext>(MLIRContext::Threading::DISABLED);
-      Location loc = UnknownLoc::get(context.get());
-      module = ModuleOp::create(loc);
-      symbol = ModuleOp::create(loc, StringRef("0"));
-      module->push_back(symbol);
-    }
-    if (mark && symbolTables.getSymbolTable(*module).lookup(mark))
-      return true;
-    symbolTables.invalidateSymbolTable(*module);
-    mark = symbol.getSymNameAttr();
-    (void)symbolTables.getSymbolTable(*module);
-    symbol.setSymName(StringRef(std::to_string(++renames)));
-    return false;
-  }
-
-private:
-  // Declared first, the context outlives the module.
-  std::unique_ptr<MLIRContext> context;
-  OwningOpRef<ModuleOp> module;
-  ModuleOp symbol;
-  StringAttr mark;
-  uint64_t renames = 0;
-};
-
-/// The base chains of the classes that the references under one symbol table
-/// resolve, for as long as one collection serves them: each class's depth
-/// below the end of its chain and its bases 1, 2, 4, ... steps up, so that
-/// whether one class extends another takes a logarithm of the chain's length.
-class ClassAncestry {
-public:
-  /// The ancestry of the classes resolved from `scope`, where `symbolTables`
-  /// holds `table` as the table of `scope`.
-  static ClassAncestry &get(SymbolTableCollection &symbolTables,
-                            Operation *scope, SymbolTable *table) {
-    thread_local CollectionMark mark;
-    thread_local ClassAncestry ancestry;
-    if (!mark.isLast(symbolTables) || ancestry.scope != scope ||
-        ancestry.table != table) {
-      ancestry.nodes.clear();
-      ancestry.jumps.clear();
-      ancestry.index.clear();
-      ancestry.scope = scope;
-      ancestry.table = table;
-    }
-    return ancestry;
-  }
-
-  /// Whether `ancestor` is `decl` or a class up its chain; no answer where
-  /// the chain runs into a circle.
-  template <typename BaseFn>
-  std::optional<bool> extends(ClassDeclOp decl, ClassDeclOp ancestor,
-                              BaseFn getBase) {
-    unsigned id = add(decl, getBase);
-    unsigned depth = nodes[id].depth;
-    if (depth == circle)
-      return std::nullopt;
-    unsigned topDepth = nodes[add(ancestor, getBase)].depth;
-    if (topDepth == circle || topDepth > depth)
-      return false;
-    for (unsigned up = depth - topDepth, level = 0; up; up >>= 1, ++level)
-      if (up & 1)
-        id = jumps[nodes[id].firstJump + level];
-    return nodes[id].decl == ancestor;
-  }
-
-private:
-  static constexpr unsigned onPath = ~0u, circle = ~0u, none = ~0u;
-
-  struct Node {
-    Operation *decl;
-    /// Classes above this one, or `circle`.
-    unsigned depth;
-    /// Where in `jumps` the bases 1, 2, 4, ... steps up begin.
-    unsigned firstJump;
-  };
-
-  /// The node of `decl`, added with the classes up its chain that have none.
-  template <typename BaseFn> unsigned add(ClassDeclOp decl, BaseFn getBase) {
-    SmallVector<ClassDeclOp> path;
-    unsigned above = none;
-    bool inCircle = false;
-    for (ClassDeclOp next = decl; next; next = getBase(next)) {
-      auto [it, inserted] = index.try_emplace(next, onPath);
-      if (!inserted) {
-        inCircle = it->second == onPath;
-        above = inCircle ? none : it->second;
-        break;
-      }
-      path.push_back(next);
-    }
-    inCircle |= above != none && nodes[above].depth == circle;
-    for (ClassDeclOp next : llvm::reverse(path)) {
-      Node node{next, circle, static_cast<unsigned>(jumps.size())};
-      if (!inCircle) {
-        node.depth = above == none ? 0 : nodes[above].depth + 1;
-        for (unsigned level = 0, up = above; up != none; ++level) {
-          jumps.push_back(up);
-          const Node &from = nodes[up];
-          up = level < jumpCount(from) ? jumps[from.firstJump + level] : none;
-        }
-      }
-      above = nodes.size();
-      index[next] = above;
-      nodes.push_back(node);
-    }
-    return index.lookup(decl);
-  }
-
-  /// How many of the bases 1, 2, 4, ... steps up `node` has.
-  static unsigned jumpCount(const Node &node) {
-    return node.depth == circle || !node.depth ? 0
-                                               : llvm::Log2_32(node.depth) + 1;
-  }
-
-  Operation *scope = nullptr;
-  SymbolTable *table = nullptr;
-  std::vector<Node> nodes;
-  std::vector<unsigned> jumps;
-  DenseMap<Operation *, unsigned> index;
-};
-} // namespace
-
-bool ClassResolver::extends(ClassDeclOp decl, ClassDeclOp ancestor) {
-  std::optional<bool> found =
-      ClassAncestry::get(symbolTables, scope, table)
-          .extends(decl, ancestor,
-                   [&](ClassDeclOp next) { return getBase(next); });
-  if (found)
-    return *found;
-  return static_cast<bool>(findInBaseChain(
-      *this, decl, [&](ClassDeclOp next) { return next == ancestor; }));
 }
 
 /// The member named `name` of `decl` itself, not of its bases. A body
@@ -355,7 +200,9 @@ ClassUpcastOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
     return emitOpError("symbol(s) do not name `velk.class.classdecl` ops: src=")
            << source << ", dst=" << destination;
 
-  if (resolver.extends(sourceClass, destinationClass))
+  if (findInBaseChain(resolver, sourceClass, [&](ClassDeclOp decl) {
+        return decl == destinationClass;
+      }))
     return success();
   return emitOpError("cannot upcast from ")
          << source << " to " << destination

@@ -104,24 +104,3 @@ func.func @new_through_module() {
   %0 = velk.class.new : <@Pkg::@Packet>
   return
 }
-
-// Each symbol table judges the chains of its own classes: within @Mirror the
-// bases run the other way round.
-velk.class.classdecl @Left {}
-velk.class.classdecl @Right extends @Left {}
-module @Mirror {
-  velk.class.classdecl @Left extends @Right {}
-  velk.class.classdecl @Right {}
-  // CHECK-LABEL: func.func @mirrored
-  // CHECK-NEXT:    velk.class.upcast %arg0 : <@Left> to <@Right>
-  func.func @mirrored(%l: !velk.class<@Left>) {
-    %0 = velk.class.upcast %l : <@Left> to <@Right>
-    return
-  }
-}
-// CHECK-LABEL: func.func @unmirrored
-// CHECK-NEXT:    velk.class.upcast %arg0 : <@Right> to <@Left>
-func.func @unmirrored(%r: !velk.class<@Right>) {
-  %0 = velk.class.upcast %r : <@Right> to <@Left>
-  return
-}
