@@ -82,8 +82,9 @@ PROBES = [
           calls),
     Probe("class of N methods, N implementations, vtable of N", "velk",
           SIZES, methods),
-    Probe("chain of N classes, each upcast to the root", "velk", SIZES,
-          chain),
+    # Its walks add up to N^2/2 steps: the row shows the cost of a step.
+    Probe("chain of N classes, each upcast to the root", "velk",
+          (500, 2000, 8000), chain),
     Probe("velk.module of N input ports", "velk", PORT_SIZES, ports),
     Probe("func.func of N arguments", "upstream", PORT_SIZES, arguments),
 ]
