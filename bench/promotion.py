@@ -21,28 +21,29 @@ def _procedure(body):
             + "".join(body) + "    velk.return\n  }\n}\n")
 
 
-def unused_variables(n):
-    """N unused variables, one in each block of a chain of N blocks."""
-    body = []
+def _block_chain(n, indent, declaration):
+    """N blocks, each holding `declaration` of its number and a branch to
+    the next, then the block the last one branches to."""
+    lines = []
     for i in range(n):
         if i:
-            body.append(f"  ^b{i}:\n")
-        body.append(f"    %x{i} = velk.variable : <l8>\n")
-        body.append(f"    cf.br ^b{i + 1}\n")
-    body.append(f"  ^b{n}:\n")
-    return _procedure(body)
+            lines.append(f"{indent}^b{i}:\n")
+        lines.append(f"{indent}  {declaration.format(i=i)}\n")
+        lines.append(f"{indent}  cf.br ^b{i + 1}\n")
+    lines.append(f"{indent}^b{n}:\n")
+    return lines
+
+
+def unused_variables(n):
+    """N unused variables, one in each block of a chain of N blocks."""
+    return _procedure(_block_chain(n, "  ", "%x{i} = velk.variable : <l8>"))
 
 
 def unused_allocas(n):
     """The same in upstream: N unused memref.alloca."""
-    lines = ["func.func @f() {\n"]
-    for i in range(n):
-        if i:
-            lines.append(f"^b{i}:\n")
-        lines.append(f"  %x{i} = memref.alloca() : memref<i8>\n")
-        lines.append(f"  cf.br ^b{i + 1}\n")
-    lines.append(f"^b{n}:\n  return\n}}\n")
-    return "".join(lines)
+    return "".join(["func.func @f() {\n"] +
+                   _block_chain(n, "", "%x{i} = memref.alloca() : memref<i8>")
+                   + ["  return\n}\n"])
 
 
 def bit_select_variables(n):
