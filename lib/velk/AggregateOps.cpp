@@ -97,8 +97,9 @@ OpFoldResult StructCreateOp::fold(FoldAdaptor adaptor) {
   // A repeated member name keeps the first member's value, as every lookup
   // by name finds the first member.
   NamedAttrList fields;
-  for (auto [index, member, constant] :
-       llvm::enumerate(type.getMembers(), adaptor.getFields())) {
+  for (auto [index, field] :
+       llvm::enumerate(llvm::zip(type.getMembers(), adaptor.getFields()))) {
+    auto [member, constant] = field;
     if (!constant)
       return {};
     if (type.getFieldIndex(member.name) == index)
