@@ -22,7 +22,7 @@ from scale import best, run  # noqa: E402
 
 # Modules of growth probes, each with a TITLE and a list PROBES of
 # scale.Probe: every one prints its own table.
-SECTIONS = ["wide", "symbols"]
+SECTIONS = ["wide", "symbols", "promotion"]
 
 # Task name, arguments after the input, input kind (text or bytecode), and the
 # timer whose time is the task's work ("Total" for the whole run).

@@ -43,6 +43,25 @@ TEST_F(StructureTest, ModuleTypeSplitsPortsByDirection) {
   EXPECT_FALSE(type.getInputNameAttr(2));
   EXPECT_FALSE(type.getOutputNameAttr(2));
   EXPECT_EQ(type, signature());
+
+  // Outputs first, in-outs among the inputs, a side without ports.
+  using Dir = hw::ModulePort::Direction;
+  auto mixed = hw::ModuleType::get(&context, {{str("x"), l8, Dir::Output},
+                                              {str("y"), i1, Dir::InOut},
+                                              {str("z"), i1, Dir::Output},
+                                              {str("w"), l8, Dir::Input}});
+  EXPECT_EQ(mixed.getNumInputs(), 2u);
+  EXPECT_EQ(mixed.getInputTypes(), (SmallVector<Type>{i1, l8}));
+  EXPECT_EQ(mixed.getOutputTypes(), (SmallVector<Type>{l8, i1}));
+  EXPECT_EQ(mixed.getInputNameAttr(0), str("y"));
+  EXPECT_EQ(mixed.getInputNameAttr(1), str("w"));
+  EXPECT_EQ(mixed.getOutputNameAttr(0), str("x"));
+  EXPECT_EQ(mixed.getOutputNameAttr(1), str("z"));
+  auto inputsOnly = hw::ModuleType::get(&context, {{str("a"), l8, Dir::InOut}});
+  EXPECT_EQ(inputsOnly.getNumOutputs(), 0u);
+  EXPECT_TRUE(inputsOnly.getOutputTypes().empty());
+  EXPECT_FALSE(inputsOnly.getOutputNameAttr(0));
+  EXPECT_EQ(inputsOnly.getInputNameAttr(0), str("a"));
 }
 
 // A module and an instance built through the builders verify, and their text

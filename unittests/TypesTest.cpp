@@ -43,6 +43,11 @@ TEST_F(TypesTest, Queries) {
       {"!velk.union<{a: i4, u: union<{t: time}>}>", 64, four, "!velk.l64",
        true},
       {"!velk.union<{a: i4, b: open_array<i1>}>", none, two, "", false},
+      // Nested members answer from their own type.
+      {"!velk.struct<{s: struct<{a: i4, t: time}>, u: union<{x: i2}>}>", 70,
+       four, "!velk.l70", true},
+      {"!velk.union<{s: struct<{a: i4, b: i4}>, u: union<{x: l2}>}>", 8, four,
+       "!velk.l8", false},
       // Sizes that overflow 32 bits are absent, not wrapped.
       {"!velk.array<4294967295 x i2>", none, two, "", false},
       {"!velk.array<65536 x array<65536 x i1>>", none, two, "", false},
@@ -165,6 +170,16 @@ TEST_F(TypesTest, MemberLookups) {
   // A reference splits only when it refers to a struct.
   checkLookups(RefType::get(packedStruct));
   checkLookups(RefType::get(unpackedStruct));
+  // A member of a repeated name and another type is found by name and type.
+  for (Type member : {Type(packedStruct), Type(unpackedStruct),
+                      Type(packedUnion), Type(unpackedUnion)}) {
+    auto t = cast<StructLikeTypeInterface>(member);
+    EXPECT_TRUE(t.hasMember(name("a"), i1));
+    EXPECT_TRUE(t.hasMember(name("a"), i2));
+    EXPECT_TRUE(t.hasMember(name("b"), l8));
+    EXPECT_FALSE(t.hasMember(name("a"), l8));
+    EXPECT_FALSE(t.hasMember(name("c"), i1));
+  }
   for (Type nested : {Type(packedUnion), Type(unpackedUnion), l8,
                       type("!velk.array<2 x i1>")}) {
     auto ref = refOf(nested);

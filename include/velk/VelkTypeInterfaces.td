@@ -36,7 +36,13 @@ def StructLikeTypeInterface : TypeInterface<"StructLikeTypeInterface"> {
         Whether the members share one storage (a union) rather than follow
         each other (a struct).
       }],
-      "bool", "isUnion">
+      "bool", "isUnion">,
+    InterfaceMethod<"The position of the first member named `name`.",
+      "std::optional<uint32_t>", "getFieldIndex",
+      (ins "::mlir::StringAttr":$name)>,
+    InterfaceMethod<"Whether some member has this name and this type.",
+      "bool", "hasMember", (ins "::mlir::StringAttr":$name,
+                                "::mlir::Type":$type)>
   ];
   let extraClassDeclaration = [{
     /// `type` when it is a struct, packed or unpacked; null for a union and
@@ -58,15 +64,6 @@ def StructLikeTypeInterface : TypeInterface<"StructLikeTypeInterface"> {
     getStructFieldIndex(::mlir::Type type, ::mlir::StringAttr name) {
       if (StructLikeTypeInterface structType = getIfStruct(type))
         return structType.getFieldIndex(name);
-      return std::nullopt;
-    }
-  }];
-  let extraSharedClassDeclaration = [{
-    /// The position of the first member named `name`.
-    std::optional<uint32_t> getFieldIndex(::mlir::StringAttr name) const {
-      for (auto [index, member] : ::llvm::enumerate($_type.getMembers()))
-        if (member.name == name)
-          return index;
       return std::nullopt;
     }
   }];

@@ -72,6 +72,10 @@ struct StructLikeMember {
 
 llvm::hash_code hash_value(const StructLikeMember &member);
 
+namespace detail {
+struct StructLikeTypeStorage;
+} // namespace detail
+
 /// Shape tests of integer and real types.
 bool isIntType(mlir::Type type, unsigned width);
 bool isIntType(mlir::Type type, Domain domain);

@@ -219,6 +219,10 @@ class VelkStructLikeType<string name, string keyword, bit packed, bit union>
                            "::orvane::velk::UnpackedType")> {
   let mnemonic = keyword;
   let parameters = (ins StructLikeMembersParameter:$members);
+  // The storage also maps each name to its first member, so that a lookup by
+  // name needs no scan of the members.
+  let storageClass = "StructLikeTypeStorage";
+  let genStorageClass = 0;
   let assemblyFormat = "`<` custom<Members>($members) `>`";
   let genVerifyDecl = packed;
   // MLIR's default `get` verifies in assertion builds; ours never does, only
@@ -227,7 +231,9 @@ class VelkStructLikeType<string name, string keyword, bit packed, bit union>
   let builders = !if(packed, [TypeBuilder<(ins
       "::llvm::ArrayRef<::orvane::velk::StructLikeMember>":$members)>], []);
   let extraClassDeclaration =
-      "bool isUnion() const { return " # !if(union, "true", "false") # "; }";
+      "bool isUnion() const { return " # !if(union, "true", "false") # "; }\n"
+      "std::optional<uint32_t> getFieldIndex(::mlir::StringAttr name) const;\n"
+      "bool hasMember(::mlir::StringAttr name, ::mlir::Type type) const;";
 }
 
 def StructType : VelkStructLikeType<"Struct", "struct", 1, 0> {

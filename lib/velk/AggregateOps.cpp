@@ -91,14 +91,18 @@ LogicalResult StructCreateOp::verify() {
 }
 
 OpFoldResult StructCreateOp::fold(FoldAdaptor adaptor) {
+  auto type = StructLikeTypeInterface::getIfStruct(getType());
+  if (!type)
+    return {};
   // A repeated member name keeps the first member's value, as every lookup
   // by name finds the first member.
   NamedAttrList fields;
-  for (auto [member, constant] :
-       llvm::zip(getStructMembers(getType()), adaptor.getFields())) {
+  for (auto [index, field] :
+       llvm::enumerate(llvm::zip(type.getMembers(), adaptor.getFields()))) {
+    auto [member, constant] = field;
     if (!constant)
       return {};
-    if (!fields.get(member.name))
+    if (type.getFieldIndex(member.name) == index)
       fields.append(member.name, constant);
   }
   return fields.getDictionary(getContext());
@@ -181,6 +185,14 @@ OpFoldResult StructInjectOp::fold(FoldAdaptor adaptor) {
 /// else into one injection per member when some member is written twice.
 LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
                                            PatternRewriter &rewriter) {
+  // A chain is rewritten from its end: an injection whose one use is the
+  // input of the next leaves it to that one, so that each chain is walked
+  // once rather than once per injection.
+  if (op->hasOneUse()) {
+    auto next = dyn_cast<StructInjectOp>(*op->user_begin());
+    if (next && next.getInput() == op.getResult())
+      return failure();
+  }
   ArrayRef<StructLikeMember> members = getStructMembers(op.getType());
 
   // The write nearest to `op` wins.
@@ -387,61 +399,51 @@ LogicalResult ArrayCreateOp::verify() {
 // Unions
 //===----------------------------------------------------------------------===//
 
-/// The members of a union type; none for any other type.
-static std::optional<ArrayRef<StructLikeMember>> getUnionMembers(Type type) {
-  if (auto unionType = StructLikeTypeInterface::getIfUnion(type))
-    return unionType.getMembers();
-  return std::nullopt;
-}
-
-/// True when some member has this name, compared by text, and this type.
-/// A member of that name and another type does not end the search.
-static bool hasUnionMember(ArrayRef<StructLikeMember> members, StringRef name,
-                           Type type) {
-  return llvm::any_of(members, [&](const StructLikeMember &member) {
-    return member.name.getValue() == name && member.type == type;
-  });
+/// The name that member names equal when their text does: union fields are
+/// found by text, and a field name given with a type is another attribute.
+static StringAttr getUntypedName(StringAttr name) {
+  if (isa<NoneType>(name.getType()))
+    return name;
+  return StringAttr::get(name.getContext(), name.getValue());
 }
 
 LogicalResult UnionCreateOp::verify() {
-  std::optional<ArrayRef<StructLikeMember>> members =
-      getUnionMembers(getType());
-  if (!members)
+  auto type = StructLikeTypeInterface::getIfUnion(getType());
+  if (!type)
     return emitOpError() << "result type " << getType()
                          << " must be a packed or unpacked union type";
   Type inputType = getInput().getType();
-  if (hasUnionMember(*members, getFieldName(), inputType))
+  StringAttr name = getUntypedName(getFieldNameAttr());
+  if (type.hasMember(name, inputType))
     return success();
-  for (const StructLikeMember &member : *members)
-    if (member.name.getValue() == getFieldName())
-      return emitOpError() << "input type " << inputType
-                           << " does not match union field '" << getFieldName()
-                           << "' type " << member.type;
+  if (std::optional<uint32_t> index = type.getFieldIndex(name))
+    return emitOpError() << "input type " << inputType
+                         << " does not match union field '" << getFieldName()
+                         << "' type " << type.getMembers()[*index].type;
   return emitOpError() << "field '" << getFieldName()
                        << "' not found in union type";
 }
 
 /// The check both extractions share, on value types or on the types their
 /// references refer to.
-static LogicalResult verifyUnionExtraction(Operation *op, StringRef name,
+static LogicalResult verifyUnionExtraction(Operation *op, StringAttr name,
                                            Type unionType, Type resultType) {
-  std::optional<ArrayRef<StructLikeMember>> members =
-      getUnionMembers(unionType);
-  if (!members)
+  auto type = StructLikeTypeInterface::getIfUnion(unionType);
+  if (!type)
     return op->emitOpError()
            << "input type must be UnionType or UnpackedUnionType";
-  if (!hasUnionMember(*members, name, resultType))
+  if (!type.hasMember(getUntypedName(name), resultType))
     return op->emitOpError() << "result type must match the union field type";
   return success();
 }
 
 LogicalResult UnionExtractOp::verify() {
-  return verifyUnionExtraction(*this, getFieldName(), getInput().getType(),
+  return verifyUnionExtraction(*this, getFieldNameAttr(), getInput().getType(),
                                getType());
 }
 
 LogicalResult UnionExtractRefOp::verify() {
-  return verifyUnionExtraction(*this, getFieldName(),
+  return verifyUnionExtraction(*this, getFieldNameAttr(),
                                getInput().getType().getNestedType(),
                                getType().getNestedType());
 }

@@ -34,6 +34,18 @@ static bool isOnCycle(Block *block) {
   return false;
 }
 
+/// Whether a use of `slot` keeps MLIR from promoting it: a use by an
+/// operation that is no promotable operation, or the store of the reference
+/// itself.
+static bool hasUnpromotableUse(Value slot) {
+  return llvm::any_of(slot.getUses(), [](OpOperand &use) {
+    Operation *user = use.getOwner();
+    if (auto assign = dyn_cast<BlockingAssignOp>(user))
+      return &use == &assign.getSrcMutable();
+    return !isa<PromotableOpInterface, PromotableMemOpInterface>(user);
+  });
+}
+
 SmallVector<MemorySlot> VariableOp::getPromotableSlots() {
   if (mayBeGraphRegion(*(*this)->getParentRegion()) || getInitial())
     return {};
@@ -42,10 +54,16 @@ SmallVector<MemorySlot> VariableOp::getPromotableSlots() {
     return {};
   // MLIR's promotion carries a slot around a cycle through the declaring
   // block with the default value as it enters the cycle; that value is made
-  // in the declaring block, which does not dominate the way in.
-  if (isOnCycle((*this)->getBlock()))
+  // in the declaring block, which does not dominate the way in. The walk
+  // that finds the cycle is spent only where MLIR would promote: it leaves
+  // a slot without uses alone, and one with a use it cannot remove; a block
+  // without predecessors is on no cycle.
+  Block *block = (*this)->getBlock();
+  Value slot = getResult();
+  if (!slot.use_empty() && !hasUnpromotableUse(slot) &&
+      !block->hasNoPredecessors() && isOnCycle(block))
     return {};
-  return {MemorySlot{getResult(), nested}};
+  return {MemorySlot{slot, nested}};
 }
 
 /// All X for four-valued types, zero for two-valued ones, as a constant of

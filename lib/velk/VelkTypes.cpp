@@ -47,6 +47,78 @@ static void printMembers(AsmPrinter &printer,
   printer << '}';
 }
 
+namespace orvane::velk::detail {
+/// The members of a struct or union type, with what questions about the
+/// type would otherwise scan them for, computed once when the type is
+/// uniqued: the position of the first member of each name, the name and type
+/// pairs of the later members of a repeated name, the size as a struct and
+/// as a union, the domain and whether a member holds a time value.
+struct StructLikeTypeStorage : public TypeStorage {
+  using KeyTy = std::tuple<ArrayRef<StructLikeMember>>;
+
+  explicit StructLikeTypeStorage(ArrayRef<StructLikeMember> members)
+      : members(members) {
+    firstByName.reserve(members.size());
+    uint64_t total = 0;
+    unsigned largest = 0;
+    bool sized = true;
+    for (auto [index, member] : llvm::enumerate(members)) {
+      if (!firstByName.try_emplace(member.name, index).second)
+        repeated.insert({member.name, member.type});
+      std::optional<unsigned> size = getBitSize(member.type);
+      sized &= size.has_value();
+      total += size.value_or(0);
+      largest = std::max(largest, size.value_or(0));
+      if (getDomain(member.type) == Domain::FourValued)
+        domain = Domain::FourValued;
+      auto packed = llvm::dyn_cast<PackedType>(member.type);
+      containsTime |= packed && packed.containsTimeType();
+    }
+    // A sum past the largest size is no size.
+    if (sized && total <= std::numeric_limits<unsigned>::max())
+      structBitSize = total;
+    if (sized)
+      unionBitSize = largest;
+  }
+
+  KeyTy getAsKey() const { return KeyTy(members); }
+
+  bool operator==(const KeyTy &key) const {
+    return members == std::get<0>(key);
+  }
+
+  static llvm::hash_code hashKey(const KeyTy &key) {
+    return llvm::hash_combine(std::get<0>(key));
+  }
+
+  static StructLikeTypeStorage *construct(TypeStorageAllocator &allocator,
+                                          KeyTy &&key) {
+    return new (allocator.allocate<StructLikeTypeStorage>())
+        StructLikeTypeStorage(allocator.copyInto(std::get<0>(key)));
+  }
+
+  std::optional<uint32_t> getFieldIndex(StringAttr name) const {
+    auto found = firstByName.find(name);
+    if (found == firstByName.end())
+      return std::nullopt;
+    return found->second;
+  }
+
+  bool hasMember(StringAttr name, Type type) const {
+    std::optional<uint32_t> first = getFieldIndex(name);
+    return first &&
+           (members[*first].type == type || repeated.contains({name, type}));
+  }
+
+  ArrayRef<StructLikeMember> members;
+  DenseMap<StringAttr, uint32_t> firstByName;
+  DenseSet<std::pair<StringAttr, Type>> repeated;
+  std::optional<unsigned> structBitSize, unionBitSize;
+  Domain domain = Domain::TwoValued;
+  bool containsTime = false;
+};
+} // namespace orvane::velk::detail
+
 // The generated mnemonic dispatch knows neither the integer and real shapes
 // nor this dialect's messages; parsing goes through `parseVelkType`.
 #pragma GCC diagnostic push
@@ -78,12 +150,13 @@ bool PackedType::classof(Type type) {
 // Queries
 //===----------------------------------------------------------------------===//
 
-/// A struct or union is four-valued as soon as one member is.
-static Domain getMembersDomain(ArrayRef<StructLikeMember> members) {
-  for (const StructLikeMember &member : members)
-    if (orvane::velk::getDomain(member.type) == Domain::FourValued)
-      return Domain::FourValued;
-  return Domain::TwoValued;
+/// The storage of a struct or union type, which knows its size, domain and
+/// time members.
+template <typename StructLike>
+static const orvane::velk::detail::StructLikeTypeStorage *
+getStorage(StructLike type) {
+  return static_cast<const orvane::velk::detail::StructLikeTypeStorage *>(
+      Type(type).getImpl());
 }
 
 Domain orvane::velk::getDomain(Type type) {
@@ -95,38 +168,9 @@ Domain orvane::velk::getDomain(Type type) {
       .Case<ArrayLikeTypeInterface>([](ArrayLikeTypeInterface type) {
         return getDomain(type.getElementType());
       })
-      .Case<StructLikeTypeInterface>([](StructLikeTypeInterface type) {
-        return getMembersDomain(type.getMembers());
-      })
+      .Case<StructType, UnpackedStructType, UnionType, UnpackedUnionType>(
+          [](auto type) { return getStorage(type)->domain; })
       .Default([](Type) { return Domain::TwoValued; });
-}
-
-/// Sum of the members' sizes, absent when one is absent or the sum overflows.
-static std::optional<unsigned>
-getStructBitSize(ArrayRef<StructLikeMember> members) {
-  uint64_t total = 0;
-  for (const StructLikeMember &member : members) {
-    std::optional<unsigned> size = orvane::velk::getBitSize(member.type);
-    if (!size)
-      return std::nullopt;
-    total += *size;
-    if (total > std::numeric_limits<unsigned>::max())
-      return std::nullopt;
-  }
-  return total;
-}
-
-/// The largest member's size, absent when one is absent.
-static std::optional<unsigned>
-getUnionBitSize(ArrayRef<StructLikeMember> members) {
-  unsigned largest = 0;
-  for (const StructLikeMember &member : members) {
-    std::optional<unsigned> size = orvane::velk::getBitSize(member.type);
-    if (!size)
-      return std::nullopt;
-    largest = std::max(largest, *size);
-  }
-  return largest;
 }
 
 /// Size times element size, absent when that is absent or overflows.
@@ -156,10 +200,12 @@ std::optional<unsigned> orvane::velk::getBitSize(Type type) {
       .Case<ArrayType, UnpackedArrayType>([](auto type) {
         return getArrayBitSize(type.getSize(), type.getElementType());
       })
-      .Case<StructLikeTypeInterface>([](StructLikeTypeInterface type) {
-        return type.isUnion() ? getUnionBitSize(type.getMembers())
-                              : getStructBitSize(type.getMembers());
-      })
+      .Case<StructType, UnpackedStructType, UnionType, UnpackedUnionType>(
+          [](auto type) {
+            auto *storage = getStorage(type);
+            return type.isUnion() ? storage->unionBitSize
+                                  : storage->structBitSize;
+          })
       .Default([](Type) { return std::nullopt; });
 }
 
@@ -197,12 +243,8 @@ bool PackedType::containsTimeType() const {
       .Case<ArrayLikeTypeInterface>([](ArrayLikeTypeInterface type) {
         return containsTime(type.getElementType());
       })
-      .Case<StructLikeTypeInterface>([](StructLikeTypeInterface type) {
-        return llvm::any_of(type.getMembers(),
-                            [](const StructLikeMember &member) {
-                              return containsTime(member.type);
-                            });
-      })
+      .Case<StructType, UnionType>(
+          [](auto type) { return getStorage(type)->containsTime; })
       .Default([](Type) { return false; });
 }
 
@@ -272,6 +314,23 @@ verifyAllMembersPacked(function_ref<InFlightDiagnostic()> emitError,
 VELK_PACKED_STRUCT_LIKE_BUILDERS(StructType)
 VELK_PACKED_STRUCT_LIKE_BUILDERS(UnionType)
 #undef VELK_PACKED_STRUCT_LIKE_BUILDERS
+
+#define VELK_STRUCT_LIKE_LOOKUPS(TYPE)                                         \
+  ArrayRef<StructLikeMember> TYPE::getMembers() const {                        \
+    return getImpl()->members;                                                 \
+  }                                                                            \
+  std::optional<uint32_t> TYPE::getFieldIndex(StringAttr name) const {         \
+    return getImpl()->getFieldIndex(name);                                     \
+  }                                                                            \
+  bool TYPE::hasMember(StringAttr name, Type type) const {                     \
+    return getImpl()->hasMember(name, type);                                   \
+  }
+
+VELK_STRUCT_LIKE_LOOKUPS(StructType)
+VELK_STRUCT_LIKE_LOOKUPS(UnpackedStructType)
+VELK_STRUCT_LIKE_LOOKUPS(UnionType)
+VELK_STRUCT_LIKE_LOOKUPS(UnpackedUnionType)
+#undef VELK_STRUCT_LIKE_LOOKUPS
 
 std::optional<uint32_t> RefType::getFieldIndex(StringAttr name) const {
   return StructLikeTypeInterface::getStructFieldIndex(getNestedType(), name);

@@ -33,6 +33,10 @@ llvm::StringRef stringifyDirection(ModulePort::Direction dir);
 mlir::ParseResult parseDirection(mlir::AsmParser &parser,
                                  ModulePort::Direction &dir);
 
+namespace detail {
+struct ModuleTypeStorage;
+} // namespace detail
+
 } // namespace hw
 } // namespace orvane
 

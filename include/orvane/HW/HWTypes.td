@@ -17,6 +17,10 @@ def HW_ModuleType : TypeDef<HW_Dialect, "Module"> {
     Example: `!hw.modty<in a : !velk.l8, inout b : !velk.l1, out q : !velk.l8>`.
   }];
   let parameters = (ins ArrayRefParameter<"::orvane::hw::ModulePort">:$ports);
+  // The storage also keeps each side's ports in order, so that a question
+  // about input or output port `i` needs no scan of the ports.
+  let storageClass = "ModuleTypeStorage";
+  let genStorageClass = 0;
   let hasCustomAssemblyFormat = 1;
   let extraClassDeclaration = [{
     size_t getNumInputs() const;

@@ -45,6 +45,46 @@ ParseResult orvane::hw::parseDirection(AsmParser &parser,
   return success();
 }
 
+namespace orvane::hw::detail {
+/// The ports of a module type and, per side, the position among all ports
+/// of each of that side's ports, computed once when the type is uniqued.
+struct ModuleTypeStorage : public mlir::TypeStorage {
+  using KeyTy = std::tuple<ArrayRef<ModulePort>>;
+
+  ModuleTypeStorage(ArrayRef<ModulePort> ports, ArrayRef<unsigned> inputs,
+                    ArrayRef<unsigned> outputs)
+      : ports(ports), inputs(inputs), outputs(outputs) {}
+
+  KeyTy getAsKey() const { return KeyTy(ports); }
+
+  bool operator==(const KeyTy &key) const { return ports == std::get<0>(key); }
+
+  static llvm::hash_code hashKey(const KeyTy &key) {
+    return llvm::hash_combine(std::get<0>(key));
+  }
+
+  static ModuleTypeStorage *construct(mlir::TypeStorageAllocator &allocator,
+                                      KeyTy &&key) {
+    ArrayRef<ModulePort> ports = allocator.copyInto(std::get<0>(key));
+    SmallVector<unsigned> inputs, outputs;
+    for (auto [index, port] : llvm::enumerate(ports))
+      (port.isOutput() ? outputs : inputs).push_back(index);
+    return new (allocator.allocate<ModuleTypeStorage>())
+        ModuleTypeStorage(ports, allocator.copyInto(ArrayRef(inputs)),
+                          allocator.copyInto(ArrayRef(outputs)));
+  }
+
+  /// The ports of one side (inputs when `outputs` is false).
+  ArrayRef<unsigned> side(bool outputSide) const {
+    return outputSide ? outputs : inputs;
+  }
+
+  ArrayRef<ModulePort> ports;
+  ArrayRef<unsigned> inputs;
+  ArrayRef<unsigned> outputs;
+};
+} // namespace orvane::hw::detail
+
 #define GET_TYPEDEF_CLASSES
 #include "orvane/HW/HWTypes.cpp.inc"
 
@@ -89,47 +129,40 @@ void ModuleType::print(AsmPrinter &printer) const {
   printer << '>';
 }
 
-size_t ModuleType::getNumOutputs() const {
-  return llvm::count_if(getPorts(),
-                        [](const ModulePort &port) { return port.isOutput(); });
-}
+ArrayRef<ModulePort> ModuleType::getPorts() const { return getImpl()->ports; }
 
-size_t ModuleType::getNumInputs() const {
-  return getPorts().size() - getNumOutputs();
-}
+size_t ModuleType::getNumOutputs() const { return getImpl()->outputs.size(); }
 
-/// The ports on one side (inputs when `outputs` is false) in port order.
-static auto portsOnSide(ArrayRef<ModulePort> ports, bool outputs) {
-  return llvm::make_filter_range(ports, [outputs](const ModulePort &port) {
-    return port.isOutput() == outputs;
+size_t ModuleType::getNumInputs() const { return getImpl()->inputs.size(); }
+
+/// The types of the ports of one side (inputs when `outputs` is false), in
+/// port order.
+static SmallVector<Type>
+typesOnSide(const orvane::hw::detail::ModuleTypeStorage *impl, bool outputs) {
+  return llvm::map_to_vector(impl->side(outputs), [&](unsigned index) {
+    return impl->ports[index].type;
   });
 }
 
-static SmallVector<Type> typesOnSide(ArrayRef<ModulePort> ports, bool outputs) {
-  return llvm::map_to_vector(portsOnSide(ports, outputs),
-                             [](const ModulePort &port) { return port.type; });
-}
-
-static StringAttr nameOnSide(ArrayRef<ModulePort> ports, bool outputs,
-                             size_t index) {
-  for (const ModulePort &port : portsOnSide(ports, outputs))
-    if (index-- == 0)
-      return port.name;
-  return {};
+/// The name of port `index` of one side; null when there is none.
+static StringAttr nameOnSide(const orvane::hw::detail::ModuleTypeStorage *impl,
+                             bool outputs, size_t index) {
+  ArrayRef<unsigned> side = impl->side(outputs);
+  return index < side.size() ? impl->ports[side[index]].name : StringAttr();
 }
 
 SmallVector<Type> ModuleType::getInputTypes() const {
-  return typesOnSide(getPorts(), /*outputs=*/false);
+  return typesOnSide(getImpl(), /*outputs=*/false);
 }
 
 SmallVector<Type> ModuleType::getOutputTypes() const {
-  return typesOnSide(getPorts(), /*outputs=*/true);
+  return typesOnSide(getImpl(), /*outputs=*/true);
 }
 
 StringAttr ModuleType::getInputNameAttr(size_t index) const {
-  return nameOnSide(getPorts(), /*outputs=*/false, index);
+  return nameOnSide(getImpl(), /*outputs=*/false, index);
 }
 
 StringAttr ModuleType::getOutputNameAttr(size_t index) const {
-  return nameOnSide(getPorts(), /*outputs=*/true, index);
+  return nameOnSide(getImpl(), /*outputs=*/true, index);
 }

@@ -162,3 +162,22 @@ module @cycle {
   %a = velk.struct_inject %b, "x", %x : struct<{x: i8, y: l1, z: i8}>, i8
   %b = velk.struct_inject %a, "y", %y : struct<{x: i8, y: l1, z: i8}>, l1
 }
+
+// -----
+
+// Members injected in any order, one twice, over a create: the end of the
+// chain and an injection within it that is also used each become one
+// create, each with the values written nearest to it.
+// CHECK-LABEL: func.func @any_order
+// CHECK-SAME: (%[[A:.*]]: !velk.i8, %[[B:.*]]: !velk.l1, %{{.*}}: !velk.i8, %[[X:.*]]: !velk.i8, %[[Y:.*]]: !velk.l1, %[[Z:.*]]: !velk.i8)
+// CHECK-NEXT: %[[S1:.*]] = velk.struct_create %[[X]], %[[B]], %[[Z]] :
+// CHECK-NEXT: %[[S3:.*]] = velk.struct_create %[[A]], %[[Y]], %[[Z]] :
+// CHECK-NEXT: return %[[S1]], %[[S3]]
+func.func @any_order(%a: !velk.i8, %b: !velk.l1, %c: !velk.i8, %x: !velk.i8, %y: !velk.l1, %z: !velk.i8) -> (!velk.struct<{x: i8, y: l1, z: i8}>, !velk.struct<{x: i8, y: l1, z: i8}>) {
+  %s = velk.struct_create %a, %b, %c : !velk.i8, !velk.l1, !velk.i8 -> struct<{x: i8, y: l1, z: i8}>
+  %0 = velk.struct_inject %s, "z", %z : struct<{x: i8, y: l1, z: i8}>, i8
+  %1 = velk.struct_inject %0, "x", %x : struct<{x: i8, y: l1, z: i8}>, i8
+  %2 = velk.struct_inject %1, "y", %y : struct<{x: i8, y: l1, z: i8}>, l1
+  %3 = velk.struct_inject %2, "x", %a : struct<{x: i8, y: l1, z: i8}>, i8
+  return %1, %3 : !velk.struct<{x: i8, y: l1, z: i8}>, !velk.struct<{x: i8, y: l1, z: i8}>
+}

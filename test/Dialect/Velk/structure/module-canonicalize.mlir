@@ -21,3 +21,15 @@ velk.module @m(inout %r : !velk.ref<l8>, in %a : !velk.l8, out q : !velk.l8, out
 velk.module @n(in %a : !velk.l8, out q : !velk.l8) {
   velk.output %a : !velk.l8
 }
+
+// Output port i counts only outputs, whatever in-out ports stand among them:
+// the copy named as the output it feeds goes, one named as another output
+// stays.
+// CHECK-LABEL: velk.module @outputs(out x : !velk.l8, inout %y : !velk.ref<l8>, out z : !velk.l8, in %a : !velk.l8, out q : !velk.l8)
+// CHECK-NEXT:    %z = velk.assigned_variable %a : l8
+// CHECK-NEXT:    velk.output %a, %a, %z : !velk.l8, !velk.l8, !velk.l8
+velk.module @outputs(out x : !velk.l8, inout %y : !velk.ref<l8>, out z : !velk.l8, in %a : !velk.l8, out q : !velk.l8) {
+  %z = velk.assigned_variable name "z" %a : l8
+  %q = velk.assigned_variable name "z" %a : l8
+  velk.output %a, %z, %q : !velk.l8, !velk.l8, !velk.l8
+}

@@ -212,3 +212,40 @@ velk.module @declared_in_blocks(in %c : i1, in %v : !velk.l8, in %out : !velk.re
     velk.return
   }
 }
+
+// -----
+
+// A variable declared before a loop and used in it is on no cycle: it is
+// promoted, the loop carrying its value. In the loop, a variable without
+// uses and one written through a bit select stay, as MLIR leaves them.
+// CHECK-LABEL: velk.module @around_cycles
+// CHECK:         cf.br ^bb1
+// CHECK-NEXT:    ^bb1:
+// CHECK-NEXT:      %[[X:.*]] = velk.constant bXXXXXXXX : l8
+// CHECK-NEXT:      cf.br ^bb2(%[[X]] : !velk.l8)
+// CHECK-NEXT:    ^bb2(%[[M:.*]]: !velk.l8):
+// CHECK-NEXT:      velk.nonblocking_assign %out, %[[M]] : l8
+// CHECK-NEXT:      %unused = velk.variable : <l8>
+// CHECK-NEXT:      %bits = velk.variable : <l8>
+// CHECK-NEXT:      %[[B:.*]] = velk.extract_ref %bits from 0 : <l8> -> <l1>
+// CHECK-NEXT:      velk.blocking_assign %[[B]], %b : l1
+// CHECK-NEXT:      cf.cond_br %c, ^bb2(%v : !velk.l8), ^bb3
+velk.module @around_cycles(in %c : i1, in %v : !velk.l8, in %b : !velk.l1, in %out : !velk.ref<l8>) {
+  velk.procedure always {
+    cf.br ^pre
+  ^pre:
+    %x = velk.variable : <l8>
+    cf.br ^loop
+  ^loop:
+    %0 = velk.read %x : <l8>
+    velk.nonblocking_assign %out, %0 : l8
+    velk.blocking_assign %x, %v : l8
+    %unused = velk.variable : <l8>
+    %bits = velk.variable : <l8>
+    %1 = velk.extract_ref %bits from 0 : <l8> -> <l1>
+    velk.blocking_assign %1, %b : l1
+    cf.cond_br %c, ^loop, ^done
+  ^done:
+    velk.return
+  }
+}
