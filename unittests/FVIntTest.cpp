@@ -232,7 +232,10 @@ TEST_F(FVIntLiteralTest, WideValuesPrintShortAndReadBack) {
       std::string wideText;
     };
     const Kind kinds[] = {
-        {"-6", FVInt(APInt(width, -6, /*isSigned=*/true)), "-6"},
+        {"-6",
+         FVInt(APInt(width, -6, /*isSigned=*/true,
+                     /*implicitTrunc=*/true)),
+         "-6"},
         {"zero", FVInt(APInt::getZero(width)), "0"},
         {"all ones", FVInt(APInt::getAllOnes(width)), "-1"},
         {"least", FVInt(APInt::getSignedMinValue(width)),
