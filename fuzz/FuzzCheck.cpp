@@ -272,11 +272,51 @@ static FreshModule readBack(StringRef what, const std::string &text) {
   return fresh;
 }
 
+/// Every known location `root` holds, one a line: of each operation, of each
+/// block argument and inside attributes and properties. A location a printer
+/// leaves out would read back as another one, or none, while both texts
+/// still agree.
+static std::string describeLocations(Operation *root) {
+  std::string text;
+  llvm::raw_string_ostream os(text);
+  AsmState state(root->getContext());
+  auto add = [&](LocationAttr location) {
+    if (isa<UnknownLoc>(location))
+      return;
+    location.print(os, state);
+    os << '\n';
+  };
+  auto addNested = [&](Attribute attr) {
+    if (attr)
+      attr.walk([&](LocationAttr location) { add(location); });
+  };
+  root->walk([&](Operation *op) {
+    add(op->getLoc());
+    for (Region &region : op->getRegions())
+      for (Block &block : region)
+        for (BlockArgument argument : block.getArguments())
+          add(argument.getLoc());
+    addNested(op->getRawDictionaryAttrs());
+    addNested(op->getPropertiesAsAttribute());
+  });
+  return text;
+}
+
+/// Requires `again`, read back from what `module` printed, to hold every
+/// location of `module`.
+static void requireSameLocations(StringRef what, Operation *module,
+                                 Operation *again) {
+  requireSame((what + " reads back with other locations").str(),
+              describeLocations(module), describeLocations(again));
+}
+
 /// Requires `module`, printed in `form`, to read back in a fresh context and
-/// print the same again.
+/// print the same again; printed with locations, to keep every one.
 static void requireFixedPoint(StringRef what, Operation *module, Form form) {
   std::string text = print(module, form);
   FreshModule again = readBack(what, text);
+  if (form == Form::Custom)
+    requireSameLocations(what, module, *again.module);
   requireSame((what + " prints differently once read back").str(), text,
               print(*again.module, form));
 }
@@ -307,6 +347,7 @@ static void requireBytecodeRoundTrip(ModuleOp module, const std::string &text,
       buffer->getMemBufferRef(), context.get(), UnknownLoc::get(context.get()));
   if (!again)
     reportFinding("bytecode does not read back", readDiagnostics.text());
+  requireSameLocations("bytecode", module, *again);
   requireSame("bytecode reads back to other text", text, print(*again));
 }
 
@@ -410,6 +451,7 @@ void checkVerifiedModule(ModuleOp module, Diagnostics &diagnostics) {
   std::string custom = print(module);
   std::string generic = print(module, Form::Generic);
   FreshModule fromGeneric = readBack("generic form", generic);
+  requireSameLocations("generic form", module, *fromGeneric.module);
   requireSame("generic form prints differently once read back", generic,
               print(*fromGeneric.module, Form::Generic));
   requireSame("generic form reads back to other custom text", custom,

@@ -254,9 +254,17 @@ ParseResult DPIFuncOp::parse(OpAsmParser &parser, OperationState &result) {
 
     Type type;
     std::optional<Location> location;
-    if (parser.parseColonType(type) ||
-        parser.parseOptionalLocationSpecifier(location))
+    if (parser.parseColonType(type))
       return failure();
+    SMLoc locationLoc = parser.getCurrentLocation();
+    if (parser.parseOptionalLocationSpecifier(location))
+      return failure();
+    // An alias not defined yet reads as a stand-in that MLIR replaces only
+    // in operations and block arguments: here it would silently turn into
+    // an unknown location.
+    if (location && isa<OpaqueLoc>(*location))
+      return parser.emitError(locationLoc, "location alias of a DPI argument "
+                                           "must be defined before its use");
     anyLocation |= location.has_value();
     locations.push_back(location ? *location : UnknownLoc::get(context));
     args.push_back({builder.getStringAttr(argName), type, *direction});
@@ -281,11 +289,26 @@ ParseResult DPIFuncOp::parse(OpAsmParser &parser, OperationState &result) {
                                AttrDictKeyword::With, result.name);
 }
 
+/// Prints ` loc(...)` where locations are printed. MLIR's parser resolves an
+/// alias defined below its use only for operations and block arguments, not
+/// for a location held in an attribute, so the alias walk is handed the
+/// location as a block argument's: MLIR visits that only where locations are
+/// printed, and gives it an alias defined above the operation. A location
+/// specifier would be visited whatever the flags say, leaving an unused alias
+/// in text printed without locations.
+static void printArgumentLocation(OpAsmPrinter &printer, bool aliasWalk,
+                                  Location location) {
+  if (!aliasWalk) {
+    printer.printOptionalLocationSpecifier(location);
+    return;
+  }
+  Block carrier;
+  BlockArgument argument =
+      carrier.addArgument(NoneType::get(location->getContext()), location);
+  printer.printRegionArgument(argument, {}, /*omitType=*/true);
+}
+
 void DPIFuncOp::print(OpAsmPrinter &printer) {
-  // MLIR's alias walk visits a location specifier whatever the printing flags
-  // say, which would leave an alias of a location never printed on top of
-  // the text (and gone once read back). Leaving the walk out of them costs
-  // nothing: where locations are printed, they are printed inline.
   bool aliasWalk = !printVisibilityAndSymbolName(
       printer, getSymVisibilityAttr(), getSymName());
 
@@ -324,10 +347,10 @@ void DPIFuncOp::print(OpAsmPrinter &printer) {
       printer.printType(types[index]);
     else
       printer << "<<NULL TYPE>>";
-    if (!aliasWalk && index < locations.size())
+    if (index < locations.size())
       if (auto location = dyn_cast<LocationAttr>(locations[index]);
           location && !isa<UnknownLoc>(location))
-        printer.printOptionalLocationSpecifier(Location(location));
+        printArgumentLocation(printer, aliasWalk, location);
   }
   printer << ')';
 

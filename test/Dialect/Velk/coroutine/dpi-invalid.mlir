@@ -63,6 +63,18 @@ velk.func.dpi @f() attributes {dpi_arg_names = []}
 
 // -----
 
+// A location alias defined below its use, or nowhere, would be lost.
+// expected-error @+1 {{custom op 'velk.func.dpi' location alias of a DPI argument must be defined before its use}}
+velk.func.dpi @f(in %a : i1, in %b : i1 loc(#below))
+#below = loc("tb.sv":1:1)
+
+// -----
+
+// expected-error @+1 {{custom op 'velk.func.dpi' location alias of a DPI argument must be defined before its use}}
+velk.func.dpi @f(in %a : i1 loc(#nowhere))
+
+// -----
+
 // expected-error @+1 {{'argument_locs' is an inferred attribute and should not be specified in the explicit attribute dictionary}}
 velk.func.dpi @f() attributes {argument_locs = []}
 

@@ -35,7 +35,8 @@ velk.func.dpi @renamed(in %x : !velk.l8) attributes {verilogName = "c_renamed", 
 
 // Only the arguments written with a location print one.
 // CHECK-LABEL: velk.func.dpi @located(in %a : i1, in %b : i1, in %c : i1){{$}}
-// LOC:       velk.func.dpi @located(in %a : i1, in %b : i1 loc("b.sv":2:3), in %c : i1)
+// LOC:       [[B:#loc[0-9]+]] = loc("b.sv":2:3)
+// LOC:       velk.func.dpi @located(in %a : i1, in %b : i1 loc([[B]]), in %c : i1)
 velk.func.dpi @located(in %a : i1, in %b : i1 loc("b.sv":2:3), in %c : i1)
 
 // Calls take their types from the written function type, so a call may
