@@ -166,8 +166,34 @@ bool hasForeignEmptySymbol(ModuleOp module) {
   return result.wasInterrupted();
 }
 
+bool hasRepeatedDictionaryName(ModuleOp module) {
+  auto repeats = [](DictionaryAttr dict) {
+    return llvm::adjacent_find(dict.getValue(), [](NamedAttribute lhs,
+                                                   NamedAttribute rhs) {
+             return lhs.getName() == rhs.getName();
+           }) != dict.getValue().end();
+  };
+  auto holdsRepeat = [&](Attribute attr) {
+    return attr &&
+           attr.walk([&](DictionaryAttr dict) {
+                 return repeats(dict) ? WalkResult::interrupt()
+                                      : WalkResult::advance();
+               })
+               .wasInterrupted();
+  };
+  return module
+      ->walk([&](Operation *op) {
+        return holdsRepeat(op->getDiscardableAttrDictionary()) ||
+                       holdsRepeat(op->getPropertiesAsAttribute())
+                   ? WalkResult::interrupt()
+                   : WalkResult::advance();
+      })
+      .wasInterrupted();
+}
+
 bool isOutOfScope(ModuleOp module) {
-  return hasHugeType(module) || hasForeignEmptySymbol(module);
+  return hasHugeType(module) || hasForeignEmptySymbol(module) ||
+         hasRepeatedDictionaryName(module);
 }
 
 OwningOpRef<ModuleOp> readBytecode(llvm::MemoryBufferRef buffer,

@@ -65,8 +65,13 @@ bool hasHugeType(mlir::ModuleOp module);
 /// attribute.
 bool hasForeignEmptySymbol(mlir::ModuleOp module);
 
-/// Whether the targets skip `module`: `hasHugeType` or
-/// `hasForeignEmptySymbol`.
+/// Whether an attribute of `module` is a dictionary that holds one name
+/// twice: MLIR's bytecode reader builds one, and prints it as text its own
+/// parser refuses.
+bool hasRepeatedDictionaryName(mlir::ModuleOp module);
+
+/// Whether the targets skip `module`: `hasHugeType`, `hasForeignEmptySymbol`
+/// or `hasRepeatedDictionaryName`.
 bool isOutOfScope(mlir::ModuleOp module);
 
 /// Reads `buffer` as bytecode; several top-level operations are wrapped in a
