@@ -133,20 +133,26 @@ bool hasHugeType(ModuleOp module) {
   return result.wasInterrupted();
 }
 
+/// Whether `attr` is or holds an attribute of kind `T` for which `matches`
+/// holds.
+template <typename T, typename Matches>
+static bool holdsAttr(Attribute attr, Matches matches) {
+  return attr && attr.walk([&](T nested) {
+                       return matches(nested) ? WalkResult::interrupt()
+                                              : WalkResult::advance();
+                     })
+                     .wasInterrupted();
+}
+
 bool hasForeignEmptySymbol(ModuleOp module) {
   auto holdsEmptyReference = [](Attribute attr) {
-    if (!attr)
-      return false;
-    return attr
-        .walk([](SymbolRefAttr ref) {
-          bool empty = ref.getRootReference().getValue().empty() ||
-                       llvm::any_of(ref.getNestedReferences(),
-                                    [](FlatSymbolRefAttr nested) {
-                                      return nested.getValue().empty();
-                                    });
-          return empty ? WalkResult::interrupt() : WalkResult::advance();
-        })
-        .wasInterrupted();
+    return holdsAttr<SymbolRefAttr>(attr, [](SymbolRefAttr ref) {
+      return ref.getRootReference().getValue().empty() ||
+             llvm::any_of(ref.getNestedReferences(),
+                          [](FlatSymbolRefAttr nested) {
+                            return nested.getValue().empty();
+                          });
+    });
   };
   WalkResult result = module->walk([&](Operation *op) {
     Dialect *dialect = op->getDialect();
@@ -168,18 +174,13 @@ bool hasForeignEmptySymbol(ModuleOp module) {
 
 bool hasRepeatedDictionaryName(ModuleOp module) {
   auto repeats = [](DictionaryAttr dict) {
-    return llvm::adjacent_find(dict.getValue(), [](NamedAttribute lhs,
-                                                   NamedAttribute rhs) {
-             return lhs.getName() == rhs.getName();
-           }) != dict.getValue().end();
+    return llvm::adjacent_find(dict.getValue(),
+                               [](NamedAttribute lhs, NamedAttribute rhs) {
+                                 return lhs.getName() == rhs.getName();
+                               }) != dict.getValue().end();
   };
   auto holdsRepeat = [&](Attribute attr) {
-    return attr &&
-           attr.walk([&](DictionaryAttr dict) {
-                 return repeats(dict) ? WalkResult::interrupt()
-                                      : WalkResult::advance();
-               })
-               .wasInterrupted();
+    return holdsAttr<DictionaryAttr>(attr, repeats);
   };
   return module
       ->walk([&](Operation *op) {

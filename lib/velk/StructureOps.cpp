@@ -162,15 +162,9 @@ void SVModuleOp::getAsmBlockArgumentNames(Region &region,
   if (&region != &getBodyRegion() || !moduleType)
     return;
   // Unverified bodies may have more arguments than the type has inputs:
-  // those stay unnamed. The ports are walked once, input by input.
-  auto args = region.getArguments();
-  auto arg = args.begin();
-  for (const hw::ModulePort &port : moduleType.getPorts()) {
-    if (arg == args.end())
-      break;
-    if (!port.isOutput())
-      offerName(*arg++, port.name, setNameFn);
-  }
+  // those stay unnamed.
+  for (BlockArgument arg : region.getArguments())
+    offerName(arg, moduleType.getInputNameAttr(arg.getArgNumber()), setNameFn);
 }
 
 //===----------------------------------------------------------------------===//

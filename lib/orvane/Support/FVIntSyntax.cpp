@@ -7,7 +7,6 @@
 #include "mlir/IR/OpImplementation.h"
 #include "llvm/ADT/StringExtras.h"
 
-#include <array>
 #include <cstdio>
 
 using namespace mlir;
@@ -38,18 +37,12 @@ static unsigned bitDigitPair(char digit) {
 static bool parseBitDigits(StringRef digits, FVInt &result) {
   if (digits.empty())
     return false;
-  static const std::array<uint8_t, 256> pairs = [] {
-    std::array<uint8_t, 256> table;
-    for (unsigned c = 0; c < 256; ++c)
-      table[c] = bitDigitPair(char(c));
-    return table;
-  }();
   unsigned width = digits.size();
   SmallVector<uint64_t> value(llvm::divideCeil(width, 64), 0),
       unknown(value.size(), 0);
   unsigned invalid = 0;
   for (unsigned bit = 0; bit < width; ++bit) {
-    unsigned pair = pairs[uint8_t(digits[width - 1 - bit])];
+    unsigned pair = bitDigitPair(digits[width - 1 - bit]);
     invalid |= pair & 4;
     value[bit / 64] |= uint64_t(pair & 1) << (bit % 64);
     unknown[bit / 64] |= uint64_t(pair >> 1 & 1) << (bit % 64);
@@ -68,7 +61,7 @@ static bool parseBitDigits(StringRef digits, FVInt &result) {
 // word operations (17 s for 65536 bits). Here decimal digits go 19 at a time,
 // each step one pass of single-word multiplications over the value: about
 // n^2/64^2, the cost of schoolbook conversion. Hexadecimal, which is what the
-// printer writes for more than 64 bits, reads in one pass.
+// printer writes for a wide magnitude, reads in one pass.
 //===----------------------------------------------------------------------===//
 
 namespace {
