@@ -2,7 +2,7 @@
 velk-opt prints read back and printed again (custom and generic), and its
 bytecode read back and written again; beside them `arith.constant` through
 mlir-opt, and velk-opt reading a decimal literal, which it reads but does not
-write above 64 bits."""
+write above 1024 bits."""
 
 import random
 
