@@ -98,6 +98,28 @@ TEST_F(AggregateOpsTest, StructExtractDoesNotLookBelowAnotherInjection) {
   EXPECT_EQ(llvm::dyn_cast_if_present<Value>(fold(extractX, {nullptr})), v[2]);
 }
 
+// The pattern takes any injection as its root, also one whose only use is
+// the next injection of its chain.
+TEST_F(AggregateOpsTest, StructInjectPatternRewritesInnerInjection) {
+  IntType i8 = intType(8, Domain::TwoValued);
+  StructType xyz = structType({{"x", i8}, {"y", i8}, {"z", i8}});
+  auto v = values({xyz, i8, i8});
+  auto first = StructInjectOp::create(builder, loc, v[0], "x", v[1]);
+  auto inner = StructInjectOp::create(builder, loc, first, "x", v[2]);
+  auto outer = StructInjectOp::create(builder, loc, inner, "y", v[1]);
+
+  PatternRewriter rewriter(&context);
+  rewriter.setInsertionPoint(inner);
+  ASSERT_TRUE(succeeded(StructInjectOp::canonicalize(inner, rewriter)));
+  auto rebuilt = outer.getInput().getDefiningOp<StructInjectOp>();
+  ASSERT_TRUE(rebuilt);
+  EXPECT_EQ(rebuilt.getInput(), v[0]);
+  EXPECT_EQ(rebuilt.getFieldName(), "x");
+  EXPECT_EQ(rebuilt.getNewValue(), v[2]);
+  // The rebuilt chain writes each member once: nothing more to do.
+  EXPECT_TRUE(failed(StructInjectOp::canonicalize(outer, rewriter)));
+}
+
 TEST_F(AggregateOpsTest, ConversionInferenceRefusesOperandsItCannotConvert) {
   IntType l8 = intType(8, Domain::FourValued);
   IntType tooWide = intType(IntegerType::kMaxWidth + 1, Domain::TwoValued);

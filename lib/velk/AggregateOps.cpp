@@ -185,14 +185,9 @@ OpFoldResult StructInjectOp::fold(FoldAdaptor adaptor) {
 /// else into one injection per member when some member is written twice.
 LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
                                            PatternRewriter &rewriter) {
-  // A chain is rewritten from its end: an injection whose one use is the
-  // input of the next leaves it to that one, so that each chain is walked
-  // once rather than once per injection.
-  if (op->hasOneUse()) {
-    auto next = dyn_cast<StructInjectOp>(*op->user_begin());
-    if (next && next.getInput() == op.getResult())
-      return failure();
-  }
+  // Every injection is a root, whatever uses it: a driver that rewrites an
+  // inner one first reaches another canonical form otherwise. Each root walks
+  // its chain to the base, so a chain of N costs up to N^2/2 steps.
   ArrayRef<StructLikeMember> members = getStructMembers(op.getType());
 
   // The write nearest to `op` wins.

@@ -181,3 +181,45 @@ func.func @any_order(%a: !velk.i8, %b: !velk.l1, %c: !velk.i8, %x: !velk.i8, %y:
   %3 = velk.struct_inject %2, "x", %a : struct<{x: i8, y: l1, z: i8}>, i8
   return %1, %3 : !velk.struct<{x: i8, y: l1, z: i8}>, !velk.struct<{x: i8, y: l1, z: i8}>
 }
+
+// -----
+
+// Every injection is rewritten on its own, the inner ones too: here the
+// inner repeat of "c" is rebuilt first, after which the end of the chain
+// writes each member once and stays, after the rebuilt "c".
+// CHECK-LABEL: func.func @inner_repeat
+// CHECK-SAME: (%[[S:.*]]: !velk.struct<{b: i8, a: i8, c: i8}>, %[[V:.*]]: !velk.i8, %[[W:.*]]: !velk.i8)
+// CHECK-NEXT: %[[C:.*]] = velk.struct_inject %[[S]], "c", %[[W]]
+// CHECK-NEXT: %[[A:.*]] = velk.struct_inject %[[C]], "a", %[[V]]
+// CHECK-NEXT: return %[[A]]
+func.func @inner_repeat(%s: !velk.struct<{b: i8, a: i8, c: i8}>, %v: !velk.i8, %w: !velk.i8) -> !velk.struct<{b: i8, a: i8, c: i8}> {
+  %0 = velk.struct_inject %s, "c", %v : struct<{b: i8, a: i8, c: i8}>, i8
+  %1 = velk.struct_inject %0, "c", %w : struct<{b: i8, a: i8, c: i8}>, i8
+  %2 = velk.struct_inject %1, "a", %v : struct<{b: i8, a: i8, c: i8}>, i8
+  return %2 : !velk.struct<{b: i8, a: i8, c: i8}>
+}
+
+// -----
+
+// The same over a create: where it fills every member each injection becomes
+// a create of its own values; where a shared name keeps the create from
+// filling them, the repeat in the middle is rebuilt first, and the end of the
+// chain then stays after it.
+// CHECK-LABEL: func.func @inner_repeat_over_create
+// CHECK-SAME: (%[[A:.*]]: !velk.i8, %[[B:.*]]: !velk.i8, %[[C:.*]]: !velk.i8, %[[V:.*]]: !velk.i8, %[[W:.*]]: !velk.i8)
+// CHECK-NEXT: %[[S:.*]] = velk.struct_create %[[V]], %[[W]], %[[C]] : !velk.i8, !velk.i8, !velk.i8 -> struct<{x: i8, y: i8, z: i8}>
+// CHECK-NEXT: %[[T:.*]] = velk.struct_create %[[A]], %[[B]], %[[C]] : !velk.i8, !velk.i8, !velk.i8 -> struct<{x: i8, x: i8, y: i8}>
+// CHECK-NEXT: %[[Y:.*]] = velk.struct_inject %[[T]], "y", %[[W]]
+// CHECK-NEXT: %[[X:.*]] = velk.struct_inject %[[Y]], "x", %[[V]]
+// CHECK-NEXT: return %[[S]], %[[X]]
+func.func @inner_repeat_over_create(%a: !velk.i8, %b: !velk.i8, %c: !velk.i8, %v: !velk.i8, %w: !velk.i8) -> (!velk.struct<{x: i8, y: i8, z: i8}>, !velk.struct<{x: i8, x: i8, y: i8}>) {
+  %s = velk.struct_create %a, %b, %c : !velk.i8, !velk.i8, !velk.i8 -> struct<{x: i8, y: i8, z: i8}>
+  %s0 = velk.struct_inject %s, "y", %v : struct<{x: i8, y: i8, z: i8}>, i8
+  %s1 = velk.struct_inject %s0, "y", %w : struct<{x: i8, y: i8, z: i8}>, i8
+  %s2 = velk.struct_inject %s1, "x", %v : struct<{x: i8, y: i8, z: i8}>, i8
+  %t = velk.struct_create %a, %b, %c : !velk.i8, !velk.i8, !velk.i8 -> struct<{x: i8, x: i8, y: i8}>
+  %t0 = velk.struct_inject %t, "y", %v : struct<{x: i8, x: i8, y: i8}>, i8
+  %t1 = velk.struct_inject %t0, "y", %w : struct<{x: i8, x: i8, y: i8}>, i8
+  %t2 = velk.struct_inject %t1, "x", %v : struct<{x: i8, x: i8, y: i8}>, i8
+  return %s2, %t2 : !velk.struct<{x: i8, y: i8, z: i8}>, !velk.struct<{x: i8, x: i8, y: i8}>
+}
