@@ -101,6 +101,33 @@ TEST_F(ClassTest, HandleWithoutClassSymbol) {
   }
 }
 
+// A creation resolves its class in its own verifier, so verifying it alone,
+// outside the module's symbol-use checks, finds a class that is missing or
+// is no class.
+TEST_F(ClassTest, CreationVerifiedAlone) {
+  createClass();
+  auto function = func::FuncOp::create(builder, loc, "g", method);
+  function.setPrivate();
+  auto creation = [&](StringRef name) {
+    return ClassNewOp::create(
+        builder, loc,
+        ClassHandleType::get(&context, FlatSymbolRefAttr::get(&context, name)));
+  };
+  EXPECT_EQ(verifyOp(creation("C")), "");
+  EXPECT_EQ(verifyOp(creation("Missing")),
+            "'velk.class.new' op referenced class symbol `@Missing` was not "
+            "found");
+  EXPECT_EQ(verifyOp(creation("g")),
+            "'velk.class.new' op symbol `@g` does not name a "
+            "`velk.class.classdecl`");
+  // Outside any symbol table nothing is found.
+  OpBuilder detached(&context);
+  auto lone = ClassNewOp::create(detached, loc, handleOfC);
+  EXPECT_EQ(verifyOp(lone), "'velk.class.new' op referenced class symbol "
+                            "`@C` was not found");
+  lone->destroy();
+}
+
 // The builders add no block; the symbol table needs one, the body check
 // does not.
 TEST_F(ClassTest, BuiltClassNeedsItsBlock) {

@@ -141,14 +141,12 @@ def Velk_ClassMethodDeclOp
 // Objects
 //===----------------------------------------------------------------------===//
 
-def Velk_ClassNewOp : Velk_Op<"class.new", [
-    MemoryEffects<[MemAlloc]>,
-    DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
+def Velk_ClassNewOp : Velk_Op<"class.new", [MemoryEffects<[MemAlloc]>]> {
   let summary = "Creates an object of a class";
   let description = [{
     Allocates an object of the class that the result type names and yields a
-    handle to it. The class is resolved with the symbol uses, so it may be
-    declared further down. The allocation is tied to no value: an
+    handle to it. The class is resolved when the operation verifies, so it
+    may be declared further down. The allocation is tied to no value: an
     unused creation stays.
 
     Example:

@@ -2,9 +2,10 @@
 //
 // Hand-written hooks of the operations declared in VelkClassOps.td: the class
 // body check, the resolution of class symbols with the walk along the base
-// chain, and the symbol-use checks of creations, upcasts, property references,
-// virtual tables and method loads. Symbols resolve through the collection that
-// symbol-use verification hands out, so each table is built once.
+// chain, the creation's check of its class, and the symbol-use checks of
+// upcasts, property references, virtual tables and method loads. The
+// symbol-use checks resolve through the collection that symbol-use
+// verification hands out, so each table is built once.
 //
 //===----------------------------------------------------------------------===//
 
@@ -35,23 +36,29 @@ static constexpr ClassNotFoundWording implementingClassNotFound{
 
 /// The symbols that one reference resolves, from the nearest symbol table
 /// around its user (never from a class that names them). The table is found
-/// once and its names come from `symbolTables`, which builds each table once
-/// for all the references it serves: a name costs a hash lookup, and a walk
-/// up a base chain one per class.
+/// once. With a collection its names come from `symbolTables`, which builds
+/// each table once for all the references it serves: a name costs a hash
+/// lookup, and a walk up a base chain one per class. Without one, each name
+/// is looked for anew among the table's operations, which keeps no state
+/// and so serves an operation's own verifier.
 class ClassResolver {
 public:
   ClassResolver(Operation *user, SymbolTableCollection &symbolTables)
-      : symbolTables(symbolTables),
+      : symbolTables(&symbolTables),
         scope(SymbolTable::getNearestSymbolTable(user)),
         table(scope ? &symbolTables.getSymbolTable(scope) : nullptr) {}
+  explicit ClassResolver(Operation *user)
+      : scope(SymbolTable::getNearestSymbolTable(user)) {}
 
   /// The operation `name` names, or null.
   Operation *lookup(SymbolRefAttr name) {
-    if (!table)
+    if (!scope)
       return nullptr;
+    if (!symbolTables)
+      return SymbolTable::lookupSymbolIn(scope, name);
     if (name.getNestedReferences().empty())
       return table->lookup(name.getRootReference());
-    return symbolTables.lookupSymbolIn(scope, name);
+    return symbolTables->lookupSymbolIn(scope, name);
   }
 
   /// The class `decl` extends, or null where it names none or no class.
@@ -62,9 +69,9 @@ public:
   }
 
 private:
-  SymbolTableCollection &symbolTables;
+  SymbolTableCollection *symbolTables = nullptr;
   Operation *scope;
-  SymbolTable *table;
+  SymbolTable *table = nullptr;
 };
 
 /// The class declaration that the handle type `type` names. Reports on
@@ -150,17 +157,11 @@ LogicalResult ClassDeclOp::verify() {
 // Objects
 //===----------------------------------------------------------------------===//
 
-// Only the missing symbol is known here: the class is resolved with the
-// symbol uses, where each symbol table is built once for all references.
+// A creation checks its class in its own verifier, before any symbol use
+// is checked, and so without the collection: each creation scans the
+// table's operations for the name.
 LogicalResult ClassNewOp::verify() {
-  if (!getType().getClassSym())
-    return emitOpError("result type is missing a class symbol");
-  return success();
-}
-
-LogicalResult
-ClassNewOp::verifySymbolUses(SymbolTableCollection &symbolTables) {
-  ClassResolver resolver(*this, symbolTables);
+  ClassResolver resolver(*this);
   return resolveHandleClass(*this, getType(), "result", resolver,
                             referencedClassNotFound);
 }

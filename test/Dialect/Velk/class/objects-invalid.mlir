@@ -41,6 +41,40 @@ func.func @f() {
 
 // -----
 
+// A creation checks its class in its own verifier, which runs before any
+// symbol use of the module is checked: neither a foreign call of nothing, nor
+// an upcast to a class that is no base, nor the body check of the table
+// around it, which runs once its contents have verified, comes first.
+func.func @f() {
+  velk.func.dpi.call @missing() : () -> ()
+  // expected-error @+1 {{'velk.class.new' op referenced class symbol `@Missing` was not found}}
+  %0 = velk.class.new : <@Missing>
+  return
+}
+
+// -----
+
+velk.class.classdecl @A {}
+velk.class.classdecl @B {}
+
+func.func @f(%a: !velk.class<@A>) {
+  %0 = velk.class.upcast %a : <@A> to <@B>
+  // expected-error @+1 {{'velk.class.new' op referenced class symbol `@Missing` was not found}}
+  %1 = velk.class.new : <@Missing>
+  return
+}
+
+// -----
+
+velk.class.classdecl @C {}
+
+velk.vtable @C::@vtable {
+  // expected-error @+1 {{'velk.class.new' op referenced class symbol `@Missing` was not found}}
+  %0 = velk.class.new : <@Missing>
+}
+
+// -----
+
 func.func @f() {
   // expected-error @+1 {{'velk.class.new' op result #0 must be Class object handle type, pointing to an object on the heap., but got '!velk.chandle'}}
   %0 = "velk.class.new"() : () -> !velk.chandle
