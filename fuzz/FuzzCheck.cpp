@@ -11,6 +11,7 @@
 #include "mlir/Bytecode/BytecodeReader.h"
 #include "mlir/Bytecode/BytecodeWriter.h"
 #include "mlir/IR/Diagnostics.h"
+#include "mlir/Interfaces/CallInterfaces.h"
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/Parser/Parser.h"
 #include "mlir/Pass/PassManager.h"
@@ -386,11 +387,37 @@ static void addBoundedCanonicalizer(OpPassManager &passes) {
   passes.addPass(createCanonicalizerPass(config));
 }
 
+/// Whether every operation that MLIR's remove-dead-values left with a null
+/// operand is a call of a public callee (README, "What it does not do"): the
+/// pass erases a value that such a call alone passes to an unused argument,
+/// which it may not drop from the callee, and keeps the call's operand.
+static bool leftNullOperandsOfPublicCallees(ModuleOp module) {
+  bool any = false, other = false;
+  module->walk([&](Operation *op) {
+    if (llvm::all_of(op->getOperands(), [](Value value) { return value; }))
+      return;
+    any = true;
+    auto call = dyn_cast<CallOpInterface>(op);
+    auto callee = call ? dyn_cast_if_present<SymbolRefAttr>(
+                             call.getCallableForCallee())
+                       : SymbolRefAttr();
+    auto target =
+        callee ? SymbolTable::lookupNearestSymbolFrom<SymbolOpInterface>(
+                     op, callee)
+               : SymbolOpInterface();
+    if (!target || !target.isPublic())
+      other = true;
+  });
+  return any && !other;
+}
+
 namespace {
-/// A pipeline of the general passes velk-opt offers, run on its own.
+/// A pipeline of the general passes velk-opt offers, run on its own, and
+/// the failure of MLIR's own that it is excused, if any.
 struct Pipeline {
   const char *name;
   void (*build)(OpPassManager &);
+  bool (*excused)(ModuleOp) = nullptr;
 };
 } // namespace
 
@@ -418,7 +445,8 @@ static const Pipeline kPipelines[] = {
     {"loop-invariant-code-motion", addPass<createLoopInvariantCodeMotionPass>},
     {"control-flow-sink", addPass<createControlFlowSinkPass>},
     {"topological-sort", addPass<createTopologicalSortPass>},
-    {"remove-dead-values", addPass<createRemoveDeadValuesPass>},
+    {"remove-dead-values", addPass<createRemoveDeadValuesPass>,
+     leftNullOperandsOfPublicCallees},
 };
 
 /// The names of the symbols that MLIR's symbol passes may erase while the
@@ -461,7 +489,8 @@ static void requirePassesKeepReadableIR(ModuleOp module,
     pipeline.build(passes);
     diagnostics.clear();
     if (failed(passes.run(*work))) {
-      if (erasedAny(*work, misjudged))
+      if (erasedAny(*work, misjudged) ||
+          (pipeline.excused && pipeline.excused(*work)))
         continue;
       reportFinding(
           (Twine(pipeline.name) + " fails or leaves invalid IR").str(),
