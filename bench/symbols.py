@@ -32,6 +32,20 @@ def calls(n):
                              "func.call @f{i}() : () -> ()")
 
 
+def properties(n):
+    """n classes of one property each, and a function per class that takes
+    a handle and references the property."""
+    lines = []
+    for i in range(n):
+        lines.append(f"velk.class.classdecl @C{i} {{")
+        lines.append("  velk.class.propertydecl @p : !velk.i32")
+        lines.append("}")
+        lines.append(f"func.func @f{i}(%h: !velk.class<@C{i}>) {{")
+        lines.append(f"  %r = velk.class.property_ref %h[@p] : <@C{i}> -> <i32>")
+        lines += ["  return", "}"]
+    return "\n".join(lines) + "\n"
+
+
 def methods(n):
     """One class of n methods with n private implementations and one table
     of n entries."""
@@ -80,6 +94,8 @@ PROBES = [
     Probe("N classes, one velk.class.new of each", "velk", SIZES, classes),
     Probe("N private func.func, one func.call of each", "upstream", SIZES,
           calls),
+    Probe("N classes, a property reference into each", "velk", SIZES,
+          properties),
     Probe("class of N methods, N implementations, vtable of N", "velk",
           SIZES, methods),
     # Its walks add up to N^2/2 steps: the row shows the cost of a step.

@@ -4,12 +4,14 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "ChainWalk.h"
 #include "VelkFolds.h"
 #include "VelkInference.h"
 #include "velk/VelkOps.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/PatternMatch.h"
+#include "llvm/ADT/SmallBitVector.h"
 #include "llvm/ADT/TypeSwitch.h"
 
 using namespace mlir;
@@ -187,54 +189,89 @@ LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
                                            PatternRewriter &rewriter) {
   // Every injection is a root, whatever uses it: a driver that rewrites an
   // inner one first reaches another canonical form otherwise. Each root walks
-  // its chain to the base, so a chain of N costs up to N^2/2 steps.
-  ArrayRef<StructLikeMember> members = getStructMembers(op.getType());
+  // its chain to the base, so a chain of N costs up to N^2/2 steps; a step
+  // marks a bit rather than filling a map, and the values are gathered only
+  // once the chain is known to be rewritten.
+  auto type = StructLikeTypeInterface::getIfStruct(op.getType());
+  if (!type)
+    return failure();
+  ArrayRef<StructLikeMember> members = type.getMembers();
 
-  // The write nearest to `op` wins.
-  SmallPtrSet<Operation *, 8> visited;
-  DenseMap<StringAttr, Value> fields;
-  Value base = op.getResult();
-  while (auto inject = base.getDefiningOp<StructInjectOp>()) {
-    // Injections may feed each other in a graph region.
-    if (!visited.insert(inject).second)
-      return failure();
-    fields.try_emplace(inject.getFieldNameAttr(), inject.getNewValue());
-    base = inject.getInput();
-  }
-  // The create fills the members the chain leaves alone.
-  DenseMap<StringAttr, Value> known = fields;
-  if (auto create = base.getDefiningOp<StructCreateOp>())
-    for (auto [member, field] : llvm::zip(members, create.getFields()))
-      known.try_emplace(member.name, field);
+  // A member is known by the position of the first member of its name, as
+  // every lookup by name finds that one.
+  auto positionOf = [&](StringAttr name) { return type.getFieldIndex(name); };
 
-  // A member that repeats a name cannot be reached by name, so this holds
-  // only for structs whose names are distinct.
-  if (known.size() == members.size()) {
-    SmallVector<Value> operands;
-    for (const StructLikeMember &member : members)
-      operands.push_back(known.lookup(member.name));
-    rewriter.replaceOpWithNewOp<StructCreateOp>(op, op.getType(), operands);
-    return success();
-  }
+  // The members the chain writes, and how many injections it has; the base
+  // is the input of its last injection. Injections may feed each other in a
+  // graph region, and then nothing changes; so does a name of no member,
+  // which verified IR does not hold.
+  llvm::SmallBitVector written(members.size());
+  size_t injections = 0, names = 0;
+  Value base;
+  ChainEnd end = walkChain(
+      op,
+      [&](StructInjectOp inject) {
+        base = inject.getInput();
+        return base.getDefiningOp<StructInjectOp>();
+      },
+      [&](StructInjectOp inject) {
+        std::optional<uint32_t> position =
+            positionOf(inject.getFieldNameAttr());
+        if (!position)
+          return true;
+        ++injections;
+        if (!written.test(*position)) {
+          written.set(*position);
+          ++names;
+        }
+        return false;
+      });
+  if (end != ChainEnd::End)
+    return failure();
+
+  // The create fills the members the chain leaves alone. A member that
+  // repeats a name cannot be reached by name, so all are known only in a
+  // struct whose names are distinct.
+  auto create = base.getDefiningOp<StructCreateOp>();
+  ValueRange created = create ? ValueRange(create.getFields()) : ValueRange();
+  size_t known = names;
+  for (auto [position, member] :
+       llvm::enumerate(members.take_front(created.size())))
+    if (positionOf(member.name) == position && !written.test(position))
+      ++known;
 
   // Only a name the chain itself writes twice calls for a rebuild: names the
   // create fills would make every injection of the rebuilt chain, itself a
   // root, rebuild again.
-  if (fields.size() == visited.size())
+  bool fillsEvery = known == members.size();
+  if (!fillsEvery && names == injections)
     return failure();
 
-  // One injection per written name, in member order; a name shared by
-  // several members is written once, else the chain would never come to
-  // rest.
-  Value result = base;
-  for (const StructLikeMember &member : members) {
-    auto field = fields.find(member.name);
-    if (field == fields.end() || !field->second)
-      continue;
-    result = StructInjectOp::create(rewriter, op.getLoc(), op.getType(), result,
-                                    member.name, field->second);
-    field->second = nullptr;
+  // The write nearest to `op` wins.
+  SmallVector<Value> values(members.size());
+  for (auto inject = op; inject;
+       inject = inject.getInput().getDefiningOp<StructInjectOp>()) {
+    Value &value = values[*positionOf(inject.getFieldNameAttr())];
+    if (!value)
+      value = inject.getNewValue();
   }
+
+  if (fillsEvery) {
+    for (auto [value, field] : llvm::zip(values, created))
+      if (!value)
+        value = field;
+    rewriter.replaceOpWithNewOp<StructCreateOp>(op, op.getType(), values);
+    return success();
+  }
+
+  // One injection per written name, in member order; a name shared by
+  // several members is written once, to the first of them, else the chain
+  // would never come to rest.
+  Value result = base;
+  for (auto [member, value] : llvm::zip(members, values))
+    if (value)
+      result = StructInjectOp::create(rewriter, op.getLoc(), op.getType(),
+                                      result, member.name, value);
   rewriter.replaceOp(op, result);
   return success();
 }

@@ -9,6 +9,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "ChainWalk.h"
 #include "velk/VelkOps.h"
 
 #include "mlir/Dialect/Func/IR/FuncOps.h"
@@ -98,27 +99,19 @@ resolveHandleClass(Operation *user, Type type, StringRef role,
 /// Walks the base chain from `start`, `start` first, and yields the first
 /// class for which `stopAt` holds. The walk ends, yielding null, at a class
 /// without a base, at a base that names nothing or no class, and once it has
-/// gone round a circle: chains may run in one. Circles are found as Brent
-/// finds them, with one remembered class that moves up to the current one
-/// after 1, 2, 4, ... steps, so that a walk costs a constant per class.
+/// gone round a circle: chains may run in one.
 template <typename StopAt>
 static ClassDeclOp findInBaseChain(ClassResolver &resolver, ClassDeclOp start,
                                    StopAt stopAt) {
-  ClassDeclOp mark = start;
-  size_t steps = 0, stride = 1;
-  for (ClassDeclOp decl = start; decl;) {
-    if (stopAt(decl))
-      return decl;
-    decl = resolver.getBase(decl);
-    if (decl == mark)
-      break;
-    if (++steps == stride) {
-      mark = decl;
-      stride *= 2;
-      steps = 0;
-    }
-  }
-  return {};
+  ClassDeclOp found;
+  walkChain(
+      start, [&](ClassDeclOp decl) { return resolver.getBase(decl); },
+      [&](ClassDeclOp decl) {
+        if (stopAt(decl))
+          found = decl;
+        return bool(found);
+      });
+  return found;
 }
 
 /// The member named `name` of `decl` itself, not of its bases. A body
