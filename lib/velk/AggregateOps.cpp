@@ -197,14 +197,12 @@ LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
     return failure();
   ArrayRef<StructLikeMember> members = type.getMembers();
 
-  // A member is known by the position of the first member of its name, as
-  // every lookup by name finds that one.
-  auto positionOf = [&](StringAttr name) { return type.getFieldIndex(name); };
-
-  // The members the chain writes, and how many injections it has; the base
-  // is the input of its last injection. Injections may feed each other in a
-  // graph region, and then nothing changes; so does a name of no member,
-  // which verified IR does not hold.
+  // A member is known by the position of the first member of its name
+  // (`getFieldIndex`), as every lookup by name finds that one. The members
+  // the chain writes, and how many injections it has; the base is the input
+  // of its last injection. Injections may feed each other in a graph region,
+  // and then nothing changes; so does a name of no member, which verified IR
+  // does not hold.
   llvm::SmallBitVector written(members.size());
   size_t injections = 0, names = 0;
   Value base;
@@ -216,7 +214,7 @@ LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
       },
       [&](StructInjectOp inject) {
         std::optional<uint32_t> position =
-            positionOf(inject.getFieldNameAttr());
+            type.getFieldIndex(inject.getFieldNameAttr());
         if (!position)
           return true;
         ++injections;
@@ -237,7 +235,7 @@ LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
   size_t known = names;
   for (auto [position, member] :
        llvm::enumerate(members.take_front(created.size())))
-    if (positionOf(member.name) == position && !written.test(position))
+    if (type.getFieldIndex(member.name) == position && !written.test(position))
       ++known;
 
   // Only a name the chain itself writes twice calls for a rebuild: names the
@@ -251,7 +249,7 @@ LogicalResult StructInjectOp::canonicalize(StructInjectOp op,
   SmallVector<Value> values(members.size());
   for (auto inject = op; inject;
        inject = inject.getInput().getDefiningOp<StructInjectOp>()) {
-    Value &value = values[*positionOf(inject.getFieldNameAttr())];
+    Value &value = values[*type.getFieldIndex(inject.getFieldNameAttr())];
     if (!value)
       value = inject.getNewValue();
   }
